@@ -83,6 +83,7 @@ const QStringList& estadosBrasileiros()
 
 void limitaTexto(QPlainTextEdit* caixa, int maximo)
 {
+    caixa->setProperty(kPropriedadeLimiteTexto, maximo);
     // The limit is the clerk's: a text the program shows (a stored remark wider than the box) stays
     // whole, and typing into it adds nothing.
     auto anterior = std::make_shared<QString>(caixa->toPlainText());

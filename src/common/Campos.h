@@ -37,8 +37,10 @@ inline const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
 // The federal states of the state lists, in list order.
 const QStringList& estadosBrasileiros();
 // A multi-line box into which the clerk types at most `maximo` characters (a text the program sets
-// while its property "textoDoPrograma" is true is shown whole).
+// while its property "textoDoPrograma" is true is shown whole). The box keeps the number in the
+// property kPropriedadeLimiteTexto, for limitesAoDigitar.
 void limitaTexto(QPlainTextEdit* caixa, int maximo);
+inline constexpr char kPropriedadeLimiteTexto[] = "limiteTexto";
 // A masked box in the records' notation ("#####-###": "#" a digit), open positions shown as "_".
 void defineMascara(QLineEdit* caixa, const QString& mascara);
 // A masked box's text as it shows it: literals included and "_" in every open position.

@@ -1,5 +1,7 @@
 #include "common/Teclado.h"
 
+#include "common/Campos.h"
+
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
@@ -32,6 +34,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <type_traits>
 
 namespace qv {
 
@@ -408,10 +412,11 @@ void poeFiltroTeclas(QWidget* caixa, FiltroCaixa::Tipo tipo, const QString& titu
 }
 
 // The most characters typing puts into a box, while a text set by the program is shown whole (a
-// line edit's own limit would cut it).
+// line edit's own limit would cut it). A multi-line box counts a line break typed as one character.
+template <class Caixa>
 class LimiteDigitacao final : public QObject {
 public:
-    LimiteDigitacao(QLineEdit* caixa, int limite) : QObject(caixa), caixa_(caixa), limite_(limite) {}
+    LimiteDigitacao(Caixa* caixa, int limite) : QObject(caixa), caixa_(caixa), limite_(limite) {}
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -422,6 +427,9 @@ public:
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->matches(QKeySequence::Paste))
             return excede(QApplication::clipboard()->text().size(), true);
+        if constexpr (std::is_same_v<Caixa, QPlainTextEdit>)
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return excede(1, true);
         const QString texto = k->text();
         if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
@@ -431,13 +439,17 @@ public:
     // Whether inserting that many characters (over the selection, or beside it) passes the limit.
     bool excede(qsizetype inseridos, bool sobreASelecao) const
     {
-        const qsizetype restante = caixa_->text().size() - (sobreASelecao ? caixa_->selectedText().size() : 0);
+        qsizetype restante = 0;
+        if constexpr (std::is_same_v<Caixa, QPlainTextEdit>)
+            restante = caixa_->toPlainText().size() - (sobreASelecao ? caixa_->textCursor().selectedText().size() : 0);
+        else
+            restante = caixa_->text().size() - (sobreASelecao ? caixa_->selectedText().size() : 0);
         return restante + inseridos > limite_;
     }
 
 private:
 
-    QLineEdit* caixa_;
+    Caixa* caixa_;
     int limite_;
 };
 
@@ -448,7 +460,7 @@ bool caixaAceitaInserido(QLineEdit* caixa, const QString& texto, bool sobreASele
 {
     const QObjectList filhos = caixa->children();
     for (QObject* o : filhos)
-        if (auto* l = dynamic_cast<LimiteDigitacao*>(o); l && l->excede(texto.size(), sobreASelecao))
+        if (auto* l = dynamic_cast<LimiteDigitacao<QLineEdit>*>(o); l && l->excede(texto.size(), sobreASelecao))
             return false;
     for (QObject* o : filhos)
         if (auto* f = dynamic_cast<FiltroCaixa*>(o); f && f->filtraTeclas() && !f->aceitaColagem(texto, caixa))
@@ -680,7 +692,26 @@ void filtroAlfanumerico(QWidget* caixa, const QString& titulo) { poeFiltroTeclas
 void limiteAoDigitar(QLineEdit* caixa, int limite)
 {
     caixa->setMaxLength(32767);
-    caixa->installEventFilter(new LimiteDigitacao(caixa, limite));
+    caixa->installEventFilter(new LimiteDigitacao<QLineEdit>(caixa, limite));
+}
+
+void limiteAoDigitar(QPlainTextEdit* caixa, int limite)
+{
+    // The cut limitaTexto connected would also cut what the program shows.
+    QObject::disconnect(caixa, &QPlainTextEdit::textChanged, caixa, nullptr);
+    caixa->setProperty(kPropriedadeLimiteTexto, QVariant());
+    caixa->installEventFilter(new LimiteDigitacao<QPlainTextEdit>(caixa, limite));
+}
+
+void limitesAoDigitar(QWidget* formulario)
+{
+    const int semLimite = QLineEdit().maxLength();
+    for (QLineEdit* c : formulario->findChildren<QLineEdit*>())
+        if (c->maxLength() < semLimite && c->inputMask().isEmpty())
+            limiteAoDigitar(c, c->maxLength());
+    for (QPlainTextEdit* c : formulario->findChildren<QPlainTextEdit*>())
+        if (const QVariant limite = c->property(kPropriedadeLimiteTexto); limite.isValid())
+            limiteAoDigitar(c, limite.toInt());
 }
 
 void selecionaAoFocar(QWidget* caixa)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace qv {
@@ -61,6 +62,12 @@ void filtroSoNumeros(QWidget* caixa);
 void filtroAlfanumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
 // Typing stops at this many characters, while a text the program sets into the box is shown whole.
 void limiteAoDigitar(QLineEdit* caixa, int limite);
+// The same for a multi-line box (a typed line break counts one); it replaces a limitaTexto cut.
+void limiteAoDigitar(QPlainTextEdit* caixa, int limite);
+// The same for every box of the form that has a length limit (masked boxes apart, multi-line boxes
+// limited by limitaTexto included): what a look-up shows there is shown whole, and a save writes it
+// back whole while the clerk leaves it untouched.
+void limitesAoDigitar(QWidget* formulario);
 // Selects the box's whole text when it receives the focus.
 void selecionaAoFocar(QWidget* caixa);
 

@@ -30,6 +30,11 @@ QDateTime aoMinutoDaLiberacao(const QDateTime& d)
     return aoMinuto(d);
 }
 
+QDateTime guardadoSeMostrado(const QDateTime& lido, const QDateTime& guardado)
+{
+    return guardado.isValid() && lido.isValid() && lido == aoMinuto(guardado) ? guardado : lido;
+}
+
 BlocoDataLiberacao::BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* gravar, QWidget* cmdLimpar, QWidget* cmdSair)
     : QObject(pai), ordem_(ordem), gravar_(gravar), cmdLimpar_(cmdLimpar), cmdSair_(cmdSair)
 {
@@ -45,6 +50,7 @@ BlocoDataLiberacao::BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* g
 
 void BlocoDataLiberacao::atualiza()
 {
+    guardado_ = {};
     const QDateTime agora = banco().agoraServidor();
     rozDTPSaida->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
     rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
@@ -52,11 +58,13 @@ void BlocoDataLiberacao::atualiza()
 
 void BlocoDataLiberacao::atualizaHora()
 {
+    guardado_ = {};
     rozHora->setText(banco().agoraServidor().toString(QStringLiteral("HH:mm")));
 }
 
 void BlocoDataLiberacao::preencheDaEstacao()
 {
+    guardado_ = {};
     const QDateTime agora = QDateTime::currentDateTime();
     rozDTPSaida->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
     rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
@@ -64,11 +72,13 @@ void BlocoDataLiberacao::preencheDaEstacao()
 
 QDateTime BlocoDataLiberacao::momento() const
 {
-    return QDateTime::fromString(textoMascarado(rozDTPSaida) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato);
+    return guardadoSeMostrado(QDateTime::fromString(textoMascarado(rozDTPSaida) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato),
+                              guardado_);
 }
 
 void BlocoDataLiberacao::mostra(const QDateTime& quando)
 {
+    guardado_ = quando;
     if (!quando.isValid())
         return;
     rozDTPSaida->setText(quando.toString(QStringLiteral("dd/MM/yyyy")));
@@ -77,6 +87,7 @@ void BlocoDataLiberacao::mostra(const QDateTime& quando)
 
 void BlocoDataLiberacao::limpa()
 {
+    guardado_ = {};
     rozDTPSaida->clear();
     rozHora->clear();
 }

@@ -1,5 +1,6 @@
 #include "gate/frmLibVenda.h"
 
+#include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -40,6 +41,8 @@ QString limpo(const QString& t)
 frmLibVenda::frmLibVenda(QWidget* pai)
     : FormLiberacaoLeasing(pai, Tipo::Venda, QStringLiteral("frmLibVenda"), QStringLiteral("Liberação para Venda"))
 {
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVenda::esqueceDaTela()

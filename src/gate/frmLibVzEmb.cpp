@@ -167,6 +167,8 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
     }
     chkImpress->setChecked(true);
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzEmb::selecionaDepositoDoUsuario()
@@ -488,6 +490,8 @@ void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.armCode.isEmpty())
         armador_->mostraCodigo(v.armCode);
+    else
+        armador_->limpa();
     if (v.bkgNumero.isEmpty() || !v.bkgId) {
         txtNBooking->setEnabled(true);
         txtNBooking->clear();

@@ -198,6 +198,8 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     lblGenSet->setProperty("tag", QStringLiteral("N"));
     lblPayLoad->setProperty("tag", QStringLiteral("0"));
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzExp::montaAbas()
@@ -559,11 +561,13 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     u_.TipoCntrId = v.typeId;
     if (!v.armCodeSaida.isEmpty())
         armador_->mostraCodigo(v.armCodeSaida);
+    else
+        armador_->limpa();
     const bool os = linhaComOrdemDeServico(v.armCodeSaida);
     Label38->setVisible(os);
     txtDoc->setVisible(os);
-    if (os)
-        txtDoc->setText(s.solicitacao);
+    // A hidden box holds the release's service request too, so an untouched save keeps it.
+    txtDoc->setText(s.solicitacao);
 
     ampulheta.restaura();
     const std::optional<dados::BookingDaExportacao> b = carregaBookingDaCorrecao(v);

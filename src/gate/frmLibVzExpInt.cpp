@@ -121,6 +121,8 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
 
     carregaDepositos();
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzExpInt::esqueceUnidade()
@@ -260,6 +262,8 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     unidade_.CodigoTipoCntr = v.typeCode;
     if (!v.armCodeSaida.isEmpty())
         armador_->mostraCodigo(v.armCodeSaida);
+    else
+        armador_->limpa();
 
     ampulheta.restaura();
     if (!carregaBookingDaCorrecao(v))

@@ -1,5 +1,6 @@
 #include "gate/frmLibVzOffHire.h"
 
+#include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -31,6 +32,8 @@ namespace qv {
 frmLibVzOffHire::frmLibVzOffHire(QWidget* pai)
     : FormLiberacaoLeasing(pai, Tipo::OffHire, QStringLiteral("frmLibVzOffHire"), QStringLiteral("Liberação OFF-HIRE"))
 {
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzOffHire::esqueceDaTela()
@@ -122,6 +125,9 @@ void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         lembraDocumento(*v.bkgId);
         txtNBooking->setEnabled(false);
     } else {
+        // Stored without a booking: the box must not keep the number the unit shown before left in it.
+        txtNBooking->clear();
+        esqueceDocumento();
         txtNBooking->setEnabled(true);
     }
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))

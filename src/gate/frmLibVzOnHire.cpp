@@ -1,5 +1,6 @@
 #include "gate/frmLibVzOnHire.h"
 
+#include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -28,6 +29,8 @@ namespace qv {
 frmLibVzOnHire::frmLibVzOnHire(QWidget* pai)
     : FormLiberacaoLeasing(pai, Tipo::OnHire, QStringLiteral("frmLibVzOnHire"), QStringLiteral("Liberação ON-HIRE"))
 {
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -105,6 +108,10 @@ void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         txtNContrato->setEnabled(false);
         lblContrato->setText(v.onhireContrato);
     } else {
+        // Stored without a reservation: nothing of the unit shown before stays in the box.
+        txtNContrato->clear();
+        esqueceDocumento();
+        lblContrato->clear();
         txtNContrato->setEnabled(true);
     }
     mostraHandling(*chkHandling, v.handlingSaida);

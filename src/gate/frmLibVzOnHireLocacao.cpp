@@ -145,6 +145,8 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
 
     data->limpa();
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -352,6 +354,10 @@ void frmLibVzOnHireLocacao::carregaCorrecao(const dados::EquipamentoDaLocacao& e
         txtNContrato->setText(e.contratoSaida);
         confereContrato(nullptr);
         txtNContrato->setEnabled(false);
+    } else {
+        // Stored without a contract: the box must not keep the contract of the unit shown before.
+        txtNContrato->clear();
+        txtNContrato->setEnabled(true);
     }
     mostraHandling(*chkHandling, e.handlingSaida);
     txtSolicServ->setText(e.solicitacaoSaida.toUpper());

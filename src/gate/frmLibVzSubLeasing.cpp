@@ -1,5 +1,6 @@
 #include "gate/frmLibVzSubLeasing.h"
 
+#include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -39,6 +40,8 @@ QString limpo(const QString& t)
 frmLibVzSubLeasing::frmLibVzSubLeasing(QWidget* pai)
     : FormLiberacaoLeasing(pai, Tipo::SubLeasing, QStringLiteral("frmLibVzSubLeasing"), QStringLiteral("Liberação Sub-Leasing"))
 {
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzSubLeasing::esqueceDaTela()

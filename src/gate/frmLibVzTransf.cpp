@@ -130,6 +130,8 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
     }
     chkImpress->setChecked(true);
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 QLabel* frmLibVzTransf::exibe(const QString& nome, int linha, int coluna, const QString& rotulo, Qt::Alignment alinhamento, int vao)

@@ -5,6 +5,7 @@
 #include "common/Campos.h"
 #include "common/Datas.h"
 #include "common/Gravacao.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -35,8 +36,11 @@ frmRegCheckList::frmRegCheckList(QWidget* parent)
     retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
                                    {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TEMPERATURA"),
                                     QStringLiteral("CRUN_DT_CHECK_LIST")});
+    fill_ = new Preenchimento(this);
     monta();
     relogio();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmRegCheckList::relogio() { mostraAgoraDoServidor(dtpStatus, rozHora); }
@@ -73,6 +77,7 @@ void frmRegCheckList::monta()
 void frmRegCheckList::LimpaTela()
 {
     limpaUnidade();
+    fill_->novaConsulta();
     txtLacreMaq->clear();
     txtLacreVent->clear();
     txtTemp->clear();
@@ -86,9 +91,10 @@ void frmRegCheckList::procura()
 {
     const auto mostra = [&](const dados::VisitaComNomes& v, const dados::ReeferDaVisita& r, Ampulheta& ampulheta) {
         cmdGravar->setEnabled(v.typeTipo != QLatin1String("S"));
-        txtLacreVent->setText(r.lacreVent);
-        txtLacreMaq->setText(r.lacreMaquina);
-        txtTemp->setText(r.temperatura);
+        fill_->novaConsulta();
+        fill_->preenche(txtLacreVent, r.lacreVent, Preenchimento::Modo::Correcao);
+        fill_->preenche(txtLacreMaq, r.lacreMaquina, Preenchimento::Modo::Correcao);
+        fill_->preenche(txtTemp, r.temperatura, Preenchimento::Modo::Correcao);
         // A visit without a check-list moment shows the clock, as a new check list does: nothing of the
         // visit shown before is saved on it.
         momentoGuardado_ = r.dtCheckList;
@@ -146,9 +152,13 @@ void frmRegCheckList::grava()
                 return false;
             }
             v.crunId = visita_->crunId();
-            v.lacreVent = txtLacreVent->text().trimmed().isEmpty() ? QString() : txtLacreVent->text();
-            v.lacreMaquina = txtLacreMaq->text().trimmed().isEmpty() ? QString() : txtLacreMaq->text();
-            v.temperatura = txtTemp->text().trimmed().isEmpty() ? QString() : txtTemp->text();
+            const auto lido = [this](const QLineEdit* caixa) {
+                const QString t = fill_->texto(caixa, caixa->text()).toString();
+                return t.trimmed().isEmpty() ? QString() : t;
+            };
+            v.lacreVent = lido(txtLacreVent);
+            v.lacreMaquina = lido(txtLacreMaq);
+            v.temperatura = lido(txtTemp);
             v.momento = momentoGuardado_.isValid() && aoMinuto(momentoGuardado_) == *momento ? momentoGuardado_ : *momento;
             v.documento = txtCntr->text();
             v.usuario = sessao().UsuarioLogin;

@@ -11,6 +11,8 @@ class QListWidget;
 
 namespace qv {
 
+class Preenchimento;
+
 // "Registrar CheckList": the visual check list of a unit's newest visit (the items verified, seals,
 // temperature, date and hour of the check).
 class frmRegCheckList : public FormTrocaVisita {
@@ -33,6 +35,8 @@ private:
     // The check list's moment as stored (seconds kept): the boxes show it to the minute, and a save
     // that leaves them as shown writes it back.
     QDateTime momentoGuardado_;
+    // The boxes the visit's look-up fills, read back whole by the save while untouched.
+    Preenchimento* fill_ = nullptr;
 };
 
 }  // namespace qv

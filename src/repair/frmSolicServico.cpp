@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -33,7 +34,10 @@ frmSolicServico::frmSolicServico(QWidget* parent)
 {
     retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
                                    {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")});
+    fill_ = new Preenchimento(this);
     monta();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmSolicServico::monta()
@@ -56,6 +60,7 @@ void frmSolicServico::LimpaTela()
 {
     limpaUnidade();
     retrato_.esquece();
+    fill_->novaConsulta();
     txtQtdRemocao->clear();
     txtPosicao->clear();
     lblStatusAtu->clear();
@@ -70,8 +75,9 @@ void frmSolicServico::procura()
         retrato_.tira(banco(), v.crunId);
         // A visit without a count or a location shows that box empty: nothing of the visit shown before
         // is saved on it.
-        txtQtdRemocao->setText(r.remocao.value_or(QString()));
-        txtPosicao->setText(r.posicao.value_or(QString()));
+        fill_->novaConsulta();
+        fill_->preenche(txtQtdRemocao, r.remocao ? QVariant(*r.remocao) : QVariant(), Preenchimento::Modo::Correcao);
+        fill_->preenche(txtPosicao, r.posicao ? QVariant(*r.posicao) : QVariant(), Preenchimento::Modo::Correcao);
         lblStatusAtu->setText(v.status + QLatin1Char(' ') + v.statusNome);
         const std::optional<QDate> d = dados::dataDoStatus(banco(), v.crunId, v.status);
         lblDtAtual->setText(d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("Sem Data"));
@@ -100,8 +106,8 @@ void frmSolicServico::grava()
             if (!confereVisita(dados::kContainerNaoEstaNoTerminal))
                 return false;
             crunId = visita_->crunId();
-            remocao = txtQtdRemocao->text();
-            posicao = txtPosicao->text();
+            remocao = fill_->texto(txtQtdRemocao, txtQtdRemocao->text()).toString();
+            posicao = fill_->texto(txtPosicao, txtPosicao->text()).toString();
             documento = txtCntr->text();
             return true;
         })

@@ -5,6 +5,7 @@
 #include "common/Campos.h"
 #include "common/Datas.h"
 #include "common/Gravacao.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -38,10 +39,13 @@ frmTrocaStatusReefer::frmTrocaStatusReefer(QWidget* parent)
     retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
                                    {QStringLiteral("CRUN_STATUS_MAQ"), QStringLiteral("CRUN_DATA_PTI"), QStringLiteral("LACRE_VENT"),
                                     QStringLiteral("LACRE_MAQUINA"), QStringLiteral("CRUN_PTI_RMK")});
+    fill_ = new Preenchimento(this);
     monta();
     Label5->hide();
     lblGrade->hide();
     relogio();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmTrocaStatusReefer::relogio() { mostraAgoraDoServidor(dtpStatus, rozHora); }
@@ -87,6 +91,7 @@ void frmTrocaStatusReefer::monta()
 void frmTrocaStatusReefer::LimpaTela()
 {
     limpaUnidade();
+    fill_->novaConsulta();
     lblGrade->clear();
     cboStaMaq->setCurrentIndex(-1);
     txtLacreMaq->clear();
@@ -108,10 +113,11 @@ void frmTrocaStatusReefer::procura()
     const auto mostra = [&](const dados::VisitaComNomes& v, const dados::ReeferDaVisita& r, Ampulheta& ampulheta) {
         typeId_ = r.typeId;
         cmdGravar->setEnabled(v.typeTipo != QLatin1String("S"));
-        txtRmk->setText(r.ptiRmk);
-        txtLacreVent->setText(r.lacreVent);
-        txtLacreMaq->setText(r.lacreMaquina);
-        chkCA->setChecked(v.cntrCa == QLatin1String("T"));
+        fill_->novaConsulta();
+        fill_->preenche(txtRmk, r.ptiRmk, Preenchimento::Modo::Correcao);
+        fill_->preenche(txtLacreVent, r.lacreVent, Preenchimento::Modo::Correcao);
+        fill_->preenche(txtLacreMaq, r.lacreMaquina, Preenchimento::Modo::Correcao);
+        fill_->preenche(chkCA, v.cntrCa == QLatin1String("T"), Preenchimento::Modo::Correcao);
         // A visit without a PTI moment shows the clock, date and hour, as a cleared screen does: the hour
         // of the visit shown before is not saved on it.
         momentoGuardado_ = r.dataPti;
@@ -201,9 +207,9 @@ void frmTrocaStatusReefer::grava()
             t.posicao = cboStaMaq->currentIndex();
             // A PTI moment shown and left as it was keeps its stored seconds.
             t.momento = momentoGuardado_.isValid() && aoMinuto(momentoGuardado_) == *momento ? momentoGuardado_ : *momento;
-            t.lacreVent = txtLacreVent->text();
-            t.lacreMaquina = txtLacreMaq->text();
-            t.rmk = txtRmk->text();
+            t.lacreVent = fill_->texto(txtLacreVent, txtLacreVent->text()).toString();
+            t.lacreMaquina = fill_->texto(txtLacreMaq, txtLacreMaq->text()).toString();
+            t.rmk = fill_->texto(txtRmk, txtRmk->text()).toString();
             t.comCA = chkCA->isChecked();
             t.numero = txtCntr->text();
             t.documento = txtCntr->text();

@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace qv {
 
+class Preenchimento;
+
 // "Troca de Status do Container (Maquinario)": sets by hand the machinery status of a unit's newest
 // visit with its PTI, seals, remark and CA mark, offers the line's power-supply charge and stamps the
 // PTI moments the integration process reports.
@@ -39,6 +41,8 @@ private:
     QDateTime momentoGuardado_;   // the visit's PTI moment as stored (seconds kept)
     bool cobraEnergia_ = false;
     qint64 typeId_ = 0;
+    // The boxes the visit's look-up fills, read back whole by the save while untouched.
+    Preenchimento* fill_ = nullptr;
 };
 
 }  // namespace qv

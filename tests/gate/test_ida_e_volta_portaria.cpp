@@ -36,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <set>
@@ -217,7 +218,8 @@ void outraExcluiVisita(db::Connection& o, qint64 a)
 }
 
 // Row A of a released visit (a shipment gate-out) has the edges its boxes show: a blank remark and
-// voyage, a null service request and handling, the release at midnight; row B other values in every box.
+// voyage, a null service request, handling and handling value, the release at midnight with seconds;
+// row B other values in every box.
 LinhasIdaEVolta semeiaVisitasDeSaida(db::Connection& c)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
@@ -226,9 +228,9 @@ LinhasIdaEVolta semeiaVisitasDeSaida(db::Connection& c)
         "PLACA_OUT = ?, MOTOR_OUT = ?, MOTO_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DESC_OUT = ?, TERM_ID_OUT = ?, "
         "SOLIC_SERV_OUT = ?, CRUN_HANDLING_OUT = ?, LACRE_MAQUINA = ? WHERE CRUN_ID = ?");
     const QVariant nulo(QMetaType::fromType<QString>());
-    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), QStringLiteral(""), 1234.5, kIvTransp,
-                 QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, kIvNavio, QStringLiteral(""), kIvPorto, kIvTerminal, nulo,
-                 nulo, QStringLiteral(""), l.a});
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), QStringLiteral(""),
+                 QVariant(QMetaType::fromType<double>()), kIvTransp, QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto,
+                 kIvNavio, QStringLiteral(""), kIvPorto, kIvTerminal, nulo, nulo, QStringLiteral(""), l.a});
     c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), QStringLiteral("SAIU COM AVARIA\nNA PORTA"), 80,
                  kIvTranspB, QStringLiteral("XYZ9A88"), QStringLiteral("MARIA DAS DORES"), kIvMotoB, kIvNavioB, QStringLiteral("77W"), kIvPortoB,
                  kIvTerminalB, QStringLiteral("SS-90"), QStringLiteral("T"), QStringLiteral("LM-1"), l.b});
@@ -250,18 +252,34 @@ QWidget* abreCorrecaoDaVisita(ContextoIdaEVolta&, QWidget*, qint64 id, QWidget* 
     return f;
 }
 
-CaixaDigitada caixaHoraCorrigida(const QString& coluna, const QDate& dia)
+// The hours tried in a corrected moment's hour box: beside the shared list, the hours past the day's
+// last minute and past the hour's.
+const QStringList kHorasCorrigidas = kHorasDigitadas + QStringList{QStringLiteral("24:00"), QStringLiteral("12:60")};
+
+CaixaDigitada caixaHoraCorrigida(const QString& coluna, const QDate& dia, const QString& caixa = QStringLiteral("rozHora"))
 {
-    return {.caixa = QStringLiteral("rozHora"), .coluna = coluna, .tipo = CaixaDigitada::Tipo::Hora,
+    return {.caixa = caixa, .coluna = coluna, .tipo = CaixaDigitada::Tipo::Hora,
             .esperado = [dia](const QString& t) -> QVariant {
                 const QTime h = QTime::fromString(t, QStringLiteral("HH:mm"));
                 return h.isValid() ? QVariant(QDateTime(dia, h)) : QVariant();
-            }};
+            },
+            .textos = kHorasCorrigidas};
+}
+
+// A release's date box: a real day is stored with the hour the hour box shows, any other text refused.
+CaixaDigitada caixaDataDaLiberacao()
+{
+    return {.caixa = QStringLiteral("rozDTPSaida"), .coluna = QStringLiteral("DATA_OUT"), .tipo = CaixaDigitada::Tipo::Data,
+            .esperado = [](const QString& t) -> QVariant {
+                const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                return d.isValid() ? QVariant(d) : QVariant();
+            },
+            .textos = kDatasDigitadas + QStringList{QStringLiteral("29/02/2027")}};
 }
 
 // Row A of a shipment release has the edges its boxes show: a blank remark and machinery seal, a null
-// service request and handling, the release at midnight; row B other values in every box, on another
-// booking, ship, terminal, port, carrier and driver.
+// service request and handling, the release at midnight with seconds; row B other values in every box,
+// on another booking, ship, terminal, port, carrier and driver.
 LinhasIdaEVolta semeiaEmbarques(db::Connection& c)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
@@ -275,7 +293,7 @@ LinhasIdaEVolta semeiaEmbarques(db::Connection& c)
         "MOTOR_OUT = ?, MOTO_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DESC_OUT = ?, TERM_ID_OUT = ?, SOLIC_SERV_OUT = ?, "
         "CRUN_HANDLING_OUT = ?, LACRE_PORTA = ?, LACRE_MAQUINA = ?, BKG_ID = ?, ARM_ID_OUT = ?, CRUN_INTER_OUT = ? WHERE CRUN_ID = ?");
     const QVariant nulo(QMetaType::fromType<QString>());
-    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), QStringLiteral(""), kIvTransp,
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), QStringLiteral(""), kIvTransp,
                  QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, kIvNavio, QStringLiteral("045W"), kIvPorto, kIvTerminal,
                  nulo, nulo, QStringLiteral("LT-100"), QStringLiteral(""), 81, kIvLinha, 50, l.a});
     c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), QStringLiteral("SAIU COM AVARIA\nNA PORTA"),
@@ -376,7 +394,7 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
             .abre = abre,
             .mostra = mostraPeloNumero,
             .grava = gravaSemRecibo,
-            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
             .outraEstacao = [](db::Connection& o, qint64 a) {
                 o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
             },
@@ -384,10 +402,11 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
 }
 
 // The export releases' rows (external or internal, by the activity): row A a dry unit of line MSC on
-// its booking with a blank remark, machinery seal and reefer settings, a null service request and
-// handling, the release at midnight; row B a reefer of line HLC on another booking, cargo, exporter,
-// ship and ports, with a remark of several lines and every box filled. A visit's ship, voyage, ports,
-// exporter and cargo are its booking's, as the release writes them.
+// its booking with a blank remark, machinery seal and reefer settings, a null handling, a service
+// request the external release keeps in a box its line leaves hidden, the release at midnight with
+// seconds; row B a reefer of line HLC on another booking, cargo, exporter, ship and ports, with a
+// remark of several lines and every box filled. A visit's ship, voyage, ports, exporter and cargo are
+// its booking's, as the release writes them.
 LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
@@ -414,11 +433,12 @@ LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
         "SOLIC_SERV_OUT = ?, LACRE_VENT = ? WHERE CRUN_ID = ?");
     const QVariant nulo(QMetaType::fromType<QString>());
     const QVariant nuloId(QMetaType::fromType<qlonglong>());
-    c.exec(sql, {atividade, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), 91, kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto,
+    c.exec(sql, {atividade, QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), 91, kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto,
                  kIvPortoB, QStringLiteral(""), QStringLiteral("LT-100"), QStringLiteral("EXP-1"), QStringLiteral(""), QStringLiteral(""),
                  QStringLiteral(""), QStringLiteral(""), nulo, 50, externa ? QVariant(kIvTransp) : nuloId,
                  externa ? QVariant(QStringLiteral("ABC1D23")) : nulo, externa ? QVariant(QStringLiteral("JOSE DA SILVA")) : nulo,
-                 externa ? QVariant(kIvMoto) : nuloId, externa ? QVariant(QStringLiteral("12345678909")) : nulo, nulo, nulo, l.a});
+                 externa ? QVariant(kIvMoto) : nuloId, externa ? QVariant(QStringLiteral("12345678909")) : nulo,
+                 externa ? QVariant(QStringLiteral("OS-4471")) : nulo, nulo, l.a});
     c.exec(sql, {atividade, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), 92, kIvLinhaB, 2, 41, kIvNavioB, QStringLiteral("77E"), kIvPortoB,
                  kIvPorto, QStringLiteral("SAIU COM AVARIA\nNA PORTA"), QStringLiteral("LT-900"), QStringLiteral("EXP-9"), QStringLiteral("LM-1"),
                  QStringLiteral("-18"), QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("T"), 51,
@@ -465,7 +485,7 @@ LinhasIdaEVolta semeiaLiberacoesExportacaoComGenSet(db::Connection& c)
                                              "91, ?, '045W', ?, ?, 40, '', ?, 'ABC1D23', 'JOSE DA SILVA', ?, 40, 1234.5, 'TQ1', '', 'TQ3', "
                                              "'TQ4', ?, 50) RETURNING CRUN_ID"),
                               {numero, unidadeIv(c, numero, 503, 1800, 0, QDate(2018, 1, 1)), kIvLinha, kIvLinha,
-                               QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0)), kIvTerminal, kIvTerminal,
+                               QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), kIvTerminal, kIvTerminal,
                                kIvNavio, kIvPorto, kIvPortoB, kIvTransp, kIvMoto, l.a})
                         .toLongLong();
     c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {g, l.a});
@@ -483,7 +503,7 @@ TelaIdaEVolta linhaLiberacaoExportacao(std::string nome, int atividade, QWidget*
             .abre = abre,
             .mostra = mostraPeloNumero,
             .grava = gravaSemRecibo,
-            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
             .outraEstacao = [](db::Connection& o, qint64 a) {
                 o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
             },
@@ -607,14 +627,35 @@ const TelaIdaEVolta kTelasPortaria[] = {
      },
      .semeia =
          [](ContextoIdaEVolta& x) {
-             // The correction of a discharge asks for the voyage.
+             // The correction of a discharge asks for the voyage. Row A is a reefer whose moments carry
+             // seconds, its PTI an hour of the day.
              LinhasIdaEVolta l = semeiaVisitasDeEntrada(x.c, dados::kEntradaDescarga);
-             x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET VIAGEM_IN = '012n' WHERE CRUN_ID = ?"), {l.a});
+             x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET VIAGEM_IN = '012n', DATA_IN = ?, CRUN_OFIC_EST_IN = ?, CRUN_OFIC_EST_OUT = ?, "
+                                     "CRUN_DT_VISTORIA = ?, CRUN_DATA_PTI = ? WHERE CRUN_ID = ?"),
+                      {QDateTime(QDate(2025, 3, 10), QTime(0, 0, 41)), QDateTime(QDate(2025, 3, 11), QTime(9, 5, 12)),
+                       QDateTime(QDate(2025, 3, 11), QTime(16, 40, 59)), QDateTime(QDate(2025, 3, 10), QTime(10, 15, 30)),
+                       QDateTime(QDate(2025, 3, 11), QTime(14, 30)), l.a});
+             x.c.exec(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = ? WHERE CNTR_ID = (SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?)"),
+                      {kIvTipoReefer, l.a});
              return l;
          },
      .abre = [](ContextoIdaEVolta&) -> QWidget* { return new QWidget; },
      .mostra = abreCorrecaoDaVisita<manutencao::frmManutEntrada>,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_IN"), QDate(2025, 3, 10))},
+     // A workshop hour refused when its box is left keeps Gravar off: the refusal is already told.
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* editor) {
+             if (acha<QPushButton>(editor, QStringLiteral("cmdGravar"))->isEnabled())
+                 clica(editor, QStringLiteral("cmdGravar"));
+         },
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_IN"), QDate(2025, 3, 10)),
+                caixaHoraCorrigida(QStringLiteral("CRUN_OFIC_EST_IN"), QDate(2025, 3, 11), QStringLiteral("rozEntHora")),
+                // A real PTI day is stored as that day; a wrong one is refused.
+                {.caixa = QStringLiteral("rozDTPTI"), .coluna = QStringLiteral("CRUN_DATA_PTI"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant {
+                     const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+                 },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("29/02/2027"), QStringLiteral("15/03/2026")}}},
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita,
      .mensagemExcluida = dados::kVisitaCorrigidaNaoExiste},
@@ -635,7 +676,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      },
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
     {.nome = "EmbarqueExpressCorrecao",
@@ -650,7 +691,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .abre = abreTela<frmLibVzEmbExpress>,
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
     {.nome = "TransferenciaSaidaCorrecao",
@@ -665,7 +706,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .abre = abreTela<frmLibVzTransf>,
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
     {.nome = "DevolucaoImportacaoCorrecao",
@@ -830,15 +871,34 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .abre = abreTela<frmLibVzOnHireLocacao>,
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {{.caixa = QStringLiteral("rozDTPSaida"), .coluna = QStringLiteral("DATA_OUT"), .tipo = CaixaDigitada::Tipo::Data,
-                 .esperado = [](const QString& t) -> QVariant {
-                     const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-                     return d.isValid() ? QVariant(d) : QVariant();
-                 }},
-                caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaDataDaLiberacao(), caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
 };
+
+// The release and visit-maintenance screens again, with row A's texts as wide as their columns. The
+// driver's name is the one registered for the CPF and the rental's booking its contract's: not tried.
+std::vector<TelaIdaEVolta> telasComTextosLargos()
+{
+    const QStringList saida{QStringLiteral("OBS_OUT"), QStringLiteral("SOLIC_SERV_OUT"), QStringLiteral("LACRE_PORTA"),
+                            QStringLiteral("LACRE_MAQUINA")};
+    const QStringList exportacao{QStringLiteral("OBS_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"),
+                                 QStringLiteral("TEMPERATURA"), QStringLiteral("UMIDIDADE"), QStringLiteral("VENTILACAO")};
+    return comTextosLargos(kTelasPortaria,
+                           {{"ManutencaoSaida", saida},
+                            {"ManutencaoEntrada", {QStringLiteral("OBS_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("CRUN_POSICAO"),
+                                                   QStringLiteral("VIAGEM_IN")}},
+                            {"EmbarqueCorrecao", saida},
+                            {"EmbarqueExpressCorrecao", saida},
+                            {"TransferenciaSaidaCorrecao", saida},
+                            {"OffHireSaidaCorrecao", saida},
+                            {"OnHireSaidaCorrecao", saida},
+                            {"VendaCorrecao", saida},
+                            {"SubLeasingCorrecao", saida},
+                            {"ExportacaoCorrecao", exportacao + QStringList{QStringLiteral("SOLIC_SERV_OUT"), QStringLiteral("LACRE_VENT")}},
+                            {"ExportacaoInternaCorrecao", exportacao},
+                            {"LiberacaoLocacaoCorrecao", saida}});
+}
 
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)
 // A gate-in visit holding what its boxes cannot show whole, as other screens store it: the entry
@@ -866,6 +926,7 @@ TEST_P(IdaEVoltaPortaria, ValoresMaisLargosQueAsCaixasVoltamInteiros)
 }
 
 INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, combinaIdaEVolta(kTelasPortaria), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(PortariaTextosLargos, IdaEVoltaPortaria, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

@@ -411,6 +411,43 @@ TEST_P(LiberacaoOffHire, ABookingNamedByTheCorrectionIsTakenOnceAndGivenBackByTh
     EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/1/2"));
 }
 
+// A release stored without a booking shown after one stored with a booking: its booking box is empty,
+// and its save, the box tabbed through, gives the visit no booking and moves no booking line.
+TEST_P(LiberacaoOffHire, AReleaseWithoutABookingShownAfterOneWithABookingGetsNone)
+{
+    const QString numeroB = numeroComDigito(QStringLiteral("MSCU765432"));
+    noDeposito();
+    const qint64 crunB = noDeposito(numeroB);
+    const qint64 bkg = booking(QStringLiteral("BKG-OFF5"), kLinha, 4, kTipoDry, 5, 5);
+    preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = bkg});
+    abreOffHire();
+    liberaPelaTela();
+    ASSERT_EQ(linhaDoBooking(bkg), QStringLiteral("5/1/4"));
+    digitaNumero(numeroB);
+    digitaPlaca();
+    digitaMotorista();
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crunB).toString(), QStringLiteral("T"));
+    ASSERT_TRUE(daVisita(QStringLiteral("BKG_ID"), crunB).isNull());
+
+    digitaNumero();
+    volta();
+    ASSERT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("BKG-OFF5"));
+    digitaNumero(numeroB);
+    volta();
+    ASSERT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
+    preenche(QStringLiteral("txtNBooking"), texto(QStringLiteral("txtNBooking")), QStringLiteral("txtLeasing"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), crunB).isNull());
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("5/1/4"));
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(LiberacaoOffHire);

@@ -288,4 +288,29 @@ TEST_P(LiberacaoOnHire, TheReservationIsNotCheckedOnSairAndACorrectionShowsItsCo
     EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("lblContrato"))->text(), QStringLiteral("CTR-9"));
 }
 
+// A release stored without a reservation shown after one stored with one: its reservation box and
+// contract are empty, and Gravar gives the visit no reservation.
+TEST_P(LiberacaoOnHire, AReleaseWithoutAReservationShownAfterOneWithAReservationGetsNone)
+{
+    const QString numeroB = numeroComDigito(QStringLiteral("TGHU765432"));
+    const qint64 crunA = noDeposito(kNumeroLeasing, kLeasing);
+    const qint64 crunB = noDeposito(numeroB, kLeasing);
+    const qint64 r = reserva(QStringLiteral("R1"), {crunA, crunB});
+    const QString libera = QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 15, ONHIRE_ID = ?, DATA_OUT = ?, "
+                                          "ARM_ID_OUT = ?, PLACA_OUT = ? WHERE CRUN_ID = ?");
+    executa(libera, {r, agoraServidor().addSecs(-3600), kLinha, kPlaca, crunA});
+    executa(libera, {QVariant(QMetaType::fromType<qlonglong>()), agoraServidor().addSecs(-3600), kLinha, kPlaca, crunB});
+    abre<frmLibVzOnHire>();
+    digitaNumero(kNumeroLeasing);
+    volta();
+    ASSERT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    digitaNumero(numeroB);
+    volta();
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
+    EXPECT_EQ(rotulo(QStringLiteral("lblContrato")), QString());
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(daVisita(QStringLiteral("ONHIRE_ID"), crunB).isNull());
+}
+
 QV_NOS_DOIS_BANCOS(LiberacaoOnHire);

@@ -328,6 +328,27 @@ TEST_P(Manutencao, CorrectsAGateInWholeFromTheList)
     EXPECT_EQ(integracoes(), 2);
 }
 
+// Saved untouched, the gate-in's moment, its pre-registration's and the workshop entry come back with
+// their seconds.
+TEST_P(Manutencao, AnUntouchedSaveKeepsTheStoredMomentsWhole)
+{
+    const Cenario s = cenario();
+    const QDateTime entrada(QDate(2025, 3, 10), QTime(8, 30, 12)), pre(QDate(2025, 3, 10), QTime(8, 0, 17)),
+        oficina(QDate(2025, 3, 11), QTime(9, 0, 33));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ?, CRUN_OFIC_EST_IN = ? WHERE CRUN_ID = ?"), {entrada, oficina, s.crunId});
+    executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"), {pre, s.precadId});
+    frmManutEntrada* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    db::Leitor v = db().le(QStringLiteral("SELECT DATA_IN, CRUN_OFIC_EST_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_EQ(v.dataHora(QStringLiteral("DATA_IN")), entrada);
+    EXPECT_EQ(v.dataHora(QStringLiteral("CRUN_OFIC_EST_IN")), oficina);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADRECEB WHERE PRECAD_ID = ?"), {s.precadId})), pre);
+}
+
 // A failure on the save's last row (the integration queue) leaves nothing of the correction.
 TEST_P(Manutencao, AFailureOnTheLastRowLeavesNothing)
 {

@@ -253,6 +253,26 @@ TEST_P(ManutencaoSaida, CorrectsAnExportGateOutWholeFromTheList)
     EXPECT_EQ(f->modelo()->texto(0, 8), QStringLiteral("12/03/2025 10:45"));
 }
 
+// Saved untouched, the gate-out's moment and its pre-registration's come back with their seconds, and
+// the export seal's use stamp moves with the gate-out's moment as stored.
+TEST_P(ManutencaoSaida, AnUntouchedSaveKeepsTheStoredMomentsWhole)
+{
+    const Cenario s = exportacao();
+    const QDateTime saida(QDate(2025, 3, 12), QTime(10, 15, 45)), pre(QDate(2025, 3, 12), QTime(8, 0, 17));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ? WHERE CRUN_ID = ?"), {saida, s.crunId});
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET ITE_DATA = ? WHERE ITE_ID = ?"), {saida, s.itemId});
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"), {pre, s.precadId});
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId})), saida);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADASTRO WHERE PRECAD_ID = ?"), {s.precadId})), pre);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT ITE_DATA FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {s.itemId})), saida);
+    EXPECT_EQ(linhasLog(), 1);
+}
+
 // A failure on the save's last row (the hand-off queue) leaves nothing of the correction.
 TEST_P(ManutencaoSaida, AFailureOnTheLastRowLeavesNothing)
 {

@@ -829,8 +829,19 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); }},
 };
 
+// The reefer status, check-list and location screens again, with row A's seals, reefer settings,
+// remark, location and count as wide as their columns.
+std::vector<TelaIdaEVolta> telasComTextosLargos()
+{
+    return comTextosLargos(kTelasEstimativa,
+                           {{"TrocaStatusReefer", {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("CRUN_PTI_RMK")}},
+                            {"RegCheckList", {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TEMPERATURA")}},
+                            {"SolicServico", {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")}}});
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaEstimativa)
 INSTANTIATE_TEST_SUITE_P(Estimativa, IdaEVoltaEstimativa, combinaIdaEVolta(kTelasEstimativa), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(EstimativaTextosLargos, IdaEVoltaEstimativa, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

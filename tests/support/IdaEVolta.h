@@ -15,6 +15,9 @@
 //     const TelaIdaEVolta kTelas[] = {{.nome = "Portos", .tabela = "PORTOS", ...}, ...};
 //     INSTANTIATE_TEST_SUITE_P(Cadastros, IdaEVolta, combinaIdaEVolta(kTelas), nomeIdaEVolta);
 //
+// comTextosLargos repeats chosen rows with row A's texts as wide as their columns (a box's typing
+// limit must not cut what a look-up shows).
+//
 // (IdaEVolta is the fixture below: each test program that includes this header gets the four tests.)
 
 #include "common/Banco.h"
@@ -28,6 +31,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QTime>
@@ -152,6 +156,67 @@ auto combinaIdaEVolta(const TelaIdaEVolta (&telas)[N])
 {
     return ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
                               ::testing::ValuesIn(std::vector<TelaIdaEVolta>(telas, telas + N)));
+}
+
+// The width of a text column as the database declares it.
+inline int larguraDaColuna(db::Connection& c, const QString& tabela, const QString& coluna)
+{
+    if (c.engine() == db::Engine::PostgreSQL)
+        return c.scalar(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns "
+                                       "WHERE table_name = LOWER(?) AND column_name = LOWER(?)"),
+                        {tabela, coluna})
+            .toInt();
+    db::Leitor l = c.le(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE UPPER(name) = UPPER(?)"), {tabela, coluna});
+    const QString tipo = l.proxima() ? l.texto(QStringLiteral("type")) : QString();
+    return tipo.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).toInt();
+}
+
+// A text that fills its column: the column's name without the underscores, then digits; upper case and
+// without blanks, so only a cut (never a screen's cleaning) changes it.
+inline QString textoDaLargura(const QString& coluna, int largura)
+{
+    QString t = QString(coluna).remove(QLatin1Char('_'));
+    while (t.size() < largura)
+        t += QString::number(t.size() % 10);
+    return t.left(largura);
+}
+
+// The rows of `telas` named in `largas` again (their name + "_TextosLargos"), with row A's text
+// columns listed there as wide as the database declares them, as another screen may store them (and so
+// the rows of `outrasLinhas` the same save writes those texts onto): shown and saved untouched they
+// come back whole, and none is left in a save of another row. Their typed boxes were tried already.
+template <size_t N>
+std::vector<TelaIdaEVolta> comTextosLargos(const TelaIdaEVolta (&telas)[N], const QList<QPair<std::string, QStringList>>& largas)
+{
+    std::vector<TelaIdaEVolta> r;
+    for (const TelaIdaEVolta& t : telas)
+        for (const auto& [nome, colunas] : largas) {
+            if (t.nome != nome)
+                continue;
+            TelaIdaEVolta l = t;
+            l.nome += "_TextosLargos";
+            l.semeia = [semeia = t.semeia, tabela = t.tabela, campoId = t.campoId, outras = t.outrasLinhas,
+                        colunas](ContextoIdaEVolta& x) {
+                const LinhasIdaEVolta linhas = semeia(x);
+                for (const QString& coluna : colunas) {
+                    const QString largo = textoDaLargura(coluna, larguraDaColuna(x.c, tabela, coluna));
+                    x.c.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(tabela, coluna, campoId), {largo, linhas.a});
+                    for (const OutraLinhaIdaEVolta& o : outras)
+                        if (o.tabela == tabela && o.colunas.contains(coluna))
+                            x.c.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(o.tabela, coluna, o.campoId),
+                                     {largo, o.id(x.c, linhas.a)});
+                }
+                return linhas;
+            };
+            l.caixas = {};
+            r.push_back(std::move(l));
+        }
+    return r;
+}
+
+inline auto combinaIdaEVolta(const std::vector<TelaIdaEVolta>& telas)
+{
+    return ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn(telas));
 }
 
 inline std::string nomeIdaEVolta(const ::testing::TestParamInfo<ParamIdaEVolta>& info)

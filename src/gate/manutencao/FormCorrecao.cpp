@@ -8,6 +8,7 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "gate/BlocosLiberacao.h"
 #include "gate/manutencao/frmManut.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/frmPrincipal.h"
@@ -201,6 +202,8 @@ bool FormCorrecao::confereMomento(const MomentoCorrigido& m, QDateTime& momento)
     // A time that is no time must not become midnight of the day.
     const QTime h = QTime::fromString(textoMascarado(m.hora), QStringLiteral("HH:mm"));
     momento = QDateTime(m.data->date(), h);
+    if (h.isValid() && momento.isValid())
+        momento = portaria::guardadoSeMostrado(momento, m.guardado);
     if (!h.isValid() || !momento.isValid()) {
         aviso(m.horaInvalida);
         m.hora->setFocus();

@@ -163,6 +163,8 @@ protected:
         QString horaInvalida, futuro, antesDoPreCadastro;
         qint64 precadId;
         bool (*depoisDoPreCadastro)(db::Connection&, qint64, const QDateTime&);
+        // The moment the boxes were filled with: while they still show it, it is the moment, whole.
+        QDateTime guardado = {};
     };
     static bool confereMomento(const MomentoCorrigido& m, QDateTime& momento);
 

@@ -1,5 +1,7 @@
 #include "gate/manutencao/frmManutEntrada.h"
 
+#include "gate/BlocosLiberacao.h"
+
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -10,6 +12,7 @@
 #include "common/Validadores.h"
 #include "common/dados/Logs.h"
 #include "containers/regras/PreCadRecebimento.h"
+#include "gate/BlocosLiberacao.h"
 #include "gate/dados/Visitas.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/Repasse.h"
@@ -111,6 +114,8 @@ frmManutEntrada::frmManutEntrada(const dados::EntradaParaCorrecao& e, QWidget* p
     : FormCorrecao(e.crunId, e.numero, QStringLiteral("frmManutEntrada"), QStringLiteral("Manutenção (Entrada)"), pai)
 {
     monta();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmManutEntrada::monta()
@@ -362,6 +367,11 @@ void frmManutEntrada::monta()
     connect(cmdExOfic, &QPushButton::clicked, this, &frmManutEntrada::excluiOficina);
 }
 
+QDateTime frmManutEntrada::momentoDe(const QLineEdit* data, const QLineEdit* hora) const
+{
+    return portaria::guardadoSeMostrado(momento(data, hora), guardados_.value(data));
+}
+
 void frmManutEntrada::habilita(const QList<QWidget*>& ws, bool sim)
 {
     for (QWidget* w : ws)
@@ -376,6 +386,8 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     lblTpCntr->setProperty("tag", e.tipoTipo);
     txtCntr->setText(e.numero);
     txtCntr->setEnabled(false);
+    guardados_.clear();
+    entradaGuardada_ = e.dataEntrada;
     DTPEntrada->setDate(e.dataEntrada.date());
     poeHora(rozHora, e.dataEntrada);
     txtPlaca->setText(e.placa);
@@ -392,6 +404,7 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     if (e.precadExiste) {
         poeData(rozDTPEntrada, e.precadData);
         poeHora(rozHoraPre, e.precadData);
+        guardados_.insert(rozDTPEntrada, e.precadData);
     }
     txtHH->setText(e.armHH.isNull() ? QStringLiteral("0") : taxa(e.armHH));
     txtHHMaq->setText(e.armHHReef.isNull() ? QStringLiteral("0") : taxa(e.armHHReef));
@@ -399,6 +412,7 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
                                       std::tuple{mksDtVistoria, rozHrVistoria, e.vistoria}}) {
         poeData(data, quando);
         poeHora(hora, quando);
+        guardados_.insert(data, quando);
         data->setEnabled(quando.isValid());
         hora->setEnabled(quando.isValid());
     }
@@ -409,8 +423,10 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     const bool reefer = e.tipoTipo == QLatin1String("R");
     rozDTPTI->clear();
     rozDTPTI->setEnabled(reefer);
-    if (reefer && e.pti.isValid())
+    if (reefer && e.pti.isValid()) {
         rozDTPTI->setText(e.pti.toString(QStringLiteral("dd/MM/yyyy")));
+        guardados_.insert(rozDTPTI, e.pti);
+    }
 
     // The activity: its own name as the combo's one entry; the box stays disabled.
     txtAtiv->setText(QString::number(e.atividade));
@@ -688,7 +704,8 @@ void frmManutEntrada::gravar()
                                  .futuro = QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"),
                                  .antesDoPreCadastro = QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !"),
                                  .precadId = PreCadastroId_,
-                                 .depoisDoPreCadastro = ValidaDataPreCadRecebEstrita},
+                                 .depoisDoPreCadastro = ValidaDataPreCadRecebEstrita,
+                                 .guardado = entradaGuardada_},
                                 k.dataEntrada))
                 return false;
             // Date boxes that hold something must hold a real moment, their hour included (a blank hour
@@ -723,7 +740,7 @@ void frmManutEntrada::gravar()
             }
             // The pre-registration's moment must be one before anything is written.
             if (PreCadastroId_ > 0 && !vazia(rozDTPEntrada) && !vazia(rozHoraPre)) {
-                k.precadData = momento(rozDTPEntrada, rozHoraPre);
+                k.precadData = momentoDe(rozDTPEntrada, rozHoraPre);
                 if (!k.precadData.isValid() || !horaDe(rozHoraPre).isValid()) {
                     aviso(QStringLiteral("Data Invalida !"));
                     rozDTPEntrada->setFocus();
@@ -740,7 +757,11 @@ void frmManutEntrada::gravar()
             k.armId = parArm->id().toLongLong();
             k.motoId = txtMotorista->property("tag").toLongLong();
             k.local = normaliza(txtLocal->text());
-            k.pti = vazia(rozDTPTI) ? QDate() : dataDe(rozDTPTI);
+            // The PTI moment keeps its stored hour while the box shows its day; a typed day is that day.
+            if (!vazia(rozDTPTI)) {
+                const QDateTime pti = guardados_.value(rozDTPTI);
+                k.pti = pti.isValid() && pti.date() == dataDe(rozDTPTI) ? pti : QDateTime(dataDe(rozDTPTI), QTime(0, 0));
+            }
             k.bl = normaliza(txtBl->text());
             k.doc = normaliza(txtDoc->text());
             k.viagem = normaliza(txtViagem->text());
@@ -754,11 +775,11 @@ void frmManutEntrada::gravar()
             k.bkgId = txtBkg->property("tag").toLongLong();
             k.offhireId = txtBl->property("tag").toLongLong();
             if (!vazia(rozEntrada))
-                k.oficinaEntrada = momento(rozEntrada, rozEntHora);
+                k.oficinaEntrada = momentoDe(rozEntrada, rozEntHora);
             if (!vazia(rozSaida))
-                k.oficinaSaida = momento(rozSaida, rozSaiHora);
+                k.oficinaSaida = momentoDe(rozSaida, rozSaiHora);
             if (!vazia(mksDtVistoria))
-                k.vistoria = momento(mksDtVistoria, rozHrVistoria);
+                k.vistoria = momentoDe(mksDtVistoria, rozHrVistoria);
             k.estimativaId = EstimativaId_;
             k.ultimaRevisao = UltimaRevisao_;
             if (!vazia(rozDtAprovacao)) {

@@ -8,6 +8,8 @@
 #include "gate/manutencao/FormCorrecao.h"
 #include "gate/manutencao/dados/Manutencao.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QSet>
 
 class QCheckBox;
@@ -59,6 +61,12 @@ private:
     int UltimaRevisao_ = 9999;
     qint64 PreCadastroId_ = 0;
     QString tipoTipo_;
+    // The moments the load put in each date box (with its hour box): what the save writes while the
+    // boxes still show them, seconds and all.
+    QHash<const QLineEdit*, QDateTime> guardados_;
+    QDateTime entradaGuardada_;
+    // The moment a date box with its hour box gives: the stored one while they still show it.
+    QDateTime momentoDe(const QLineEdit* data, const QLineEdit* hora) const;
 
     QTabWidget* tabs;
     QLineEdit *txtCntr, *txtAtiv, *txtVlrHandling, *rozHora, *txtBl, *txtBkg, *txtPlaca, *txtRg, *txtMotorista, *rozDTPTI,

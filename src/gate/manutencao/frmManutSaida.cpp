@@ -10,6 +10,7 @@
 #include "common/Validadores.h"
 #include "containers/regras/Agendamentos.h"
 #include "containers/regras/Lacres.h"
+#include "gate/BlocosLiberacao.h"
 #include "gate/dados/Visitas.h"
 #include "gate/manutencao/dados/Manutencao.h"
 #include "planning/dados/Bookings.h"
@@ -88,6 +89,8 @@ frmManutSaida::frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai)
     : FormCorrecao(s.crunId, s.numero, QStringLiteral("frmManutSaida"), QStringLiteral("Manutenção (Saida)"), pai)
 {
     monta();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmManutSaida::monta()
@@ -353,6 +356,7 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
         return;
     const int a = s.atividade;
     carimbo_ = s.dataSaida;
+    precadGuardado_ = s.precadExiste ? s.precadData : QDateTime();
     PreCadastroId_ = s.precadIdOut;
     tipoId_ = s.tipoId;
     TipoLacre_ = s.tipoLacre;
@@ -372,7 +376,9 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
     DTPSaida->setDate(s.dataSaida.date());
     rozHora->setText(s.dataSaida.toString(QStringLiteral("HH:mm")));
     txtObs->setPlainText(s.obs);
-    txtVlrHandling->setText(brasil().toString(s.valorHandling, 'f', 2));
+    valorGuardado_ = s.valorHandling;
+    valorMostrado_ = brasil().toString(s.valorHandling.toDouble(), 'f', 2);
+    txtVlrHandling->setText(valorMostrado_);
     txtDoc->setText(s.doc);
     chkHandling->setChecked(s.handlingFree);
 
@@ -717,13 +723,14 @@ void frmManutSaida::gravar()
                                  .futuro = QStringLiteral("Data/Hora da Saida e maior que a Data/Hora corrente !"),
                                  .antesDoPreCadastro = QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"),
                                  .precadId = PreCadastroId_,
-                                 .depoisDoPreCadastro = ValidaDataPreCadastro},
+                                 .depoisDoPreCadastro = ValidaDataPreCadastro,
+                                 .guardado = carimbo_},
                                 k.dataSaida))
                 return false;
             // The pre-registration's corrected moment is checked before anything is written.
             if (PreCadastroId_ > 0 && !rozDTPEntrada->isHidden() && !vazia(rozDTPEntrada) && !vazia(rozHoraPre)) {
                 const QTime horaPre = horaDe(rozHoraPre);
-                k.precadData = QDateTime(dataDe(rozDTPEntrada), horaPre);
+                k.precadData = portaria::guardadoSeMostrado(QDateTime(dataDe(rozDTPEntrada), horaPre), precadGuardado_);
                 if (!horaPre.isValid() || !k.precadData.isValid()) {
                     aviso(QStringLiteral("Data Invalida !"));
                     rozDTPEntrada->setFocus();
@@ -749,7 +756,7 @@ void frmManutSaida::gravar()
             k.numero = numeroCarregado();
             k.carimboCarregado = carimbo_;
             k.obs = limpo(txtObs->toPlainText());
-            k.valorHandling = valor.value_or(0);
+            k.valorHandling = txtVlrHandling->text() == valorMostrado_ ? valorGuardado_ : QVariant(valor.value_or(0));
             k.depotId = parDepot->id().toLongLong();
             k.precadId = PreCadastroId_;
             k.handlingFree = chkHandling->isChecked();

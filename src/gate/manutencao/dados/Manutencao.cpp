@@ -252,7 +252,7 @@ EntradaParaCorrecao leEntradaParaCorrecao(db::Connection& c, qint64 crunId)
     e.local = l.texto(QStringLiteral("CRUN_POSICAO")).trimmed();
     e.doc = l.texto(QStringLiteral("SOLIC_SERV_IN")).trimmed();
     e.bl = l.texto(QStringLiteral("CRUN_BL")).trimmed().remove(QLatin1Char('\''));
-    e.pti = l.data(QStringLiteral("CRUN_DATA_PTI"));
+    e.pti = l.dataHora(QStringLiteral("CRUN_DATA_PTI"));
     e.motoRg = l.texto(QStringLiteral("MOTO_RG")).trimmed();
     e.armCode = l.texto(QStringLiteral("ARM_CODE")).trimmed();
     e.transpCode = l.texto(QStringLiteral("TRANSP_CODE")).trimmed();

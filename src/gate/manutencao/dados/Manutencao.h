@@ -60,7 +60,7 @@ struct EntradaParaCorrecao {
     QVariant armHH, armHHReef;           // the line's rates as stored
     QDateTime oficinaEntrada, oficinaSaida, vistoria;   // invalid when null
     QString local, doc, bl;
-    QDate pti;
+    QDateTime pti;   // invalid: null
     QString motoRg;                      // the driver's number (empty when none)
     QString armCode, transpCode, depotCode;
     QString portCode, navCode, viagem, termCode, clienteCode, leasCode;
@@ -99,7 +99,7 @@ struct CorrecaoEntrada {
     QString placa, motorista, obs, local, doc, viagem, bl, bkgNumero;
     qint64 transpId = 0, depotId = 0, armId = 0;
     qint64 motoId = 0;           // 0: MOTO_ID_IN kept
-    QDate pti;                   // invalid: null
+    QDateTime pti;               // invalid: null
     std::optional<qint64> portId, navId, clienteId, termId, leasId;
     qint64 bkgId = 0;
     qint64 offhireId = 0;

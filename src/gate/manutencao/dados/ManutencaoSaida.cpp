@@ -96,7 +96,7 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
     s.numero = t("CRUN_NUMERO");
     s.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
     s.obs = t("OBS_OUT");
-    s.valorHandling = l.nulo(QStringLiteral("CRUN_VL_OUT")) ? 0 : l.valor(QStringLiteral("CRUN_VL_OUT")).toDouble();
+    s.valorHandling = l.valor(QStringLiteral("CRUN_VL_OUT"));
     s.handlingFree = t("CRUN_HANDLING_OUT") == QLatin1String("T");
     s.doc = t("SOLIC_SERV_OUT");
     s.placa = t("PLACA_OUT");
@@ -407,7 +407,7 @@ qint64 gravaCorrecaoSaida(db::Connection& c, const CorrecaoSaida& k)
 
     if (precadId > 0 && k.precadData.isValid())
         c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"),
-               {QDateTime(k.precadData.date(), QTime(k.precadData.time().hour(), k.precadData.time().minute())), precadId});
+               {k.precadData, precadId});   // the screen's moment: typed, to the minute; untouched, as stored
     if (!k.lacreExport.isEmpty() && k.tipoLacre == QLatin1String("S"))
         RemarcaLacreExportacao(c, k.armadorId, k.lacreExport, k.crunId, k.carimboCarregado, k.dataSaida, k.numero, a);
     insereLog(c, {aparaEspacos(k.numero), QStringLiteral("Manut.Saida - Talvik"), QStringLiteral("Alteracao"), k.usuario,

@@ -30,7 +30,7 @@ struct SaidaParaCorrecao {
     int atividade = 0;
     QDateTime dataSaida;                 // DATA_OUT as stored (the seal's use stamp)
     QString obs, doc, placa, motorista, motoCpf;
-    double valorHandling = 0;
+    QVariant valorHandling;              // CRUN_VL_OUT as stored (null kept)
     bool handlingFree = false;
     qint64 armId = 0;
     QString armCode, transpCode, depotCode, termCode, leasCode;
@@ -83,7 +83,7 @@ struct CorrecaoSaida {
     QDateTime dataSaida;
     QDateTime carimboCarregado;          // DATA_OUT as loaded: the export seal's use stamp
     QString obs;
-    double valorHandling = 0;
+    QVariant valorHandling;              // CRUN_VL_OUT (null: null)
     qint64 depotId = 0;
     qint64 precadId = 0;                 // the release pre-registration the form holds (0: none)
     bool handlingFree = false;
