@@ -115,7 +115,7 @@ TEST_P(ControleLacres, BoxRangeGateOutWithdrawalCancellationAndUnlinking)
     EXPECT_EQ(estados(cx).mid(2, 6), (QStringList{"AB0003=11", "AB0004=-", "AB0005=-1", "AB0006=-1", "AB0007=-1", "AB0008=-"}));
     EXPECT_EQ(retiradas(), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_LACRE_RETIRADA WHERE ALC_ID = ? AND ALR_LACRE_INI = 5 AND ALR_LACRE_FIN = 7 "
-                                   "AND ALR_NOME = 'JOSE' AND ALR_EMPRESA = 'ACME' AND ALR_CANCELADO IS NULL"),
+                                   "AND ALR_NOME = 'JOSE' AND ALR_EMPRESA = 'ACME' AND ALR_OBS = '' AND ALR_CANCELADO IS NULL"),
                     {cx}),
               1);
     EXPECT_EQ(linhasDoLog().mid(logAntes), QStringList{QStringLiteral("AB5-AB7|Retirada Avulsa Lacres|Inclusao|EVA|Armador-Lacres")});

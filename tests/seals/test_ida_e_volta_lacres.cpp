@@ -51,8 +51,9 @@ LinhasIdaEVolta semeiaCaixasDeLacres(ContextoIdaEVolta& x)
         return id;
     };
     LinhasIdaEVolta l;
-    // A: an apostrophe and accents (upper case: the change upper-cases both texts), a date at midnight.
-    l.a = caixa(QStringLiteral("CX'01 ÁGUA"), QStringLiteral("JOSÉ D'ÁVILA"), QDate(2026, 1, 5), QStringLiteral("AB"));
+    // A: an apostrophe and accents (upper case: the change upper-cases both texts), a user name that
+    // starts with blanks (kept), a date at midnight.
+    l.a = caixa(QStringLiteral("CX'01 ÁGUA"), QStringLiteral("  JOSÉ D'ÁVILA"), QDate(2026, 1, 5), QStringLiteral("AB"));
     l.b = caixa(QStringLiteral("CX02"), QStringLiteral("ANA"), QDate(2026, 2, 10), QStringLiteral("ZZ"));
     return l;
 }

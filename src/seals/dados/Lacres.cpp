@@ -178,7 +178,8 @@ std::variant<FaixaValida, FalhaFaixa> confereFaixa(const FaixaLacres& f, const Q
     v.largura = larguraFaixa(f.inicial, f.final_);
     v.letras = ini.isEmpty() ? fin : ini;
     v.letrasNoInicio = !ini.isEmpty();
-    // The box keeps the letters as typed (upper-cased, not trimmed).
+    // The letters go to the box trimmed: every look-up by box letters compares the trimmed text, so
+    // letters stored with a blank would put the box out of their reach.
     return v;
 }
 
@@ -258,7 +259,7 @@ qint64 incluiCaixa(db::Connection& c, qint64 armId, int depotId, const Caixa& cx
     return c.transaction([&] {
         const qint64 id = c.scalar(QStringLiteral("INSERT INTO ARMADOR_LACRE (ARM_ID, ALC_DT_CRIACAO, ALC_CONTATO, ALC_REF, DEPOT_ID) "
                                                   "VALUES (?, ?, ?, ?, ?) RETURNING ALC_ID"),
-                                   {armId, cx.criacao, cx.contato.trimmed().toUpper(), cx.referencia.trimmed().toUpper(), depotId})
+                                   {armId, cx.criacao, cx.contato.toUpper(), cx.referencia.trimmed().toUpper(), depotId})
                                .toLongLong();
         loga(c, QStringLiteral("Ref: ") + cx.referencia.trimmed(), QStringLiteral("Cx Lacre"), QStringLiteral("Inclusao"), usuario);
         return id;
@@ -275,7 +276,7 @@ void alteraCaixa(db::Connection& c, qint64 alcId, int depotId, const Caixa& cx, 
         if (outra && *outra != alcId)
             throw Recusa(QStringLiteral("Referência já cadastrada !"));
         c.exec(QStringLiteral("UPDATE ARMADOR_LACRE SET ALC_DT_CRIACAO = ?, ALC_CONTATO = ?, ALC_REF = ? WHERE ALC_ID = ?"),
-               {cx.criacao, cx.contato.trimmed().toUpper(), cx.referencia.trimmed().toUpper(), alcId});
+               {cx.criacao, cx.contato.toUpper(), cx.referencia.trimmed().toUpper(), alcId});
         loga(c, QStringLiteral("Ref: ") + cx.referencia.trimmed(), QStringLiteral("Cx Lacre"), QStringLiteral("Alteracao"), usuario);
     });
 }

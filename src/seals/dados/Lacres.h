@@ -105,6 +105,8 @@ QList<LinhaLacre> consultaLacres(db::Connection& c, int depotId, const QString& 
 // Whether a seal item of the depot holds the container (and the seal text, when given).
 bool containerTemLacre(db::Connection& c, int depotId, const QString& cntr, const QString& lacre);
 
+// A box as its fields hold it. Both texts are stored upper-cased; the reference is also trimmed, since
+// the range and duplicate look-ups find a box by its trimmed reference; the contact keeps its blanks.
 struct Caixa {
     QString referencia;
     QString contato;
