@@ -243,7 +243,7 @@ TEST_P(RelatoriosReparos, DamagedReportByLayoutImportReturnsAndGoneOut)
     EXPECT_FALSE(r().parametro(QStringLiteral("IdImportador")).isValid());
 }
 
-TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
+TEST_P(RelatoriosReparos, RepairedReportWithMscBoundsEveryChosenLineByTheBaseDate)
 {
     QWidget* f = abre("mnuRelRep", "frmRelContRep");
     ASSERT_NE(f, nullptr);
@@ -261,10 +261,10 @@ TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
         passos[i]();
     }
     periodo(f, "dtpDtInicial", "dtpDtFinal", 0, 0);
-    // MSC's unit out of the workshop before 01/03 is left out; MAERSK's of the same dates stays.
-    roda(f, "cmdVisualizar", {"MAEU1000022", "MSCU1000023"});
+    // With MSC among the lines the base date binds every chosen line: MSC's and MAERSK's units out of
+    // the workshop before 01/03 are both left out.
+    roda(f, "cmdVisualizar", {"MSCU1000023"});
     EXPECT_TRUE(r().arquivo().endsWith(QStringLiteral("RelReparados-Out.rpt")));
-    EXPECT_EQ(r().parametro(QStringLiteral("LinhaMSC")), QVariant(qlonglong(3)));
     EXPECT_EQ(r().parametro(QStringLiteral("DataBase")), QVariant(QDate(2024, 3, 1)));
     EXPECT_FALSE(r().valorFormula(QStringLiteral("NOME_CLIENTE")).isValid());
 
@@ -281,6 +281,7 @@ TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
         {"traditional billing: no base date", "optOutTerm", "optCobNormal", {3, 17}, false, -1, "RelReparados-Out",
          {"MAEU1000022", "MSCU1000021", "MSCU1000023"}},
         {"MSC alone", "optOutTerm", "optCobNovo", {3}, true, -1, "RelReparados-Out-Ger", {"MSCU1000023"}},
+        {"new billing without MSC: no base date", "optOutTerm", "optCobNovo", {17}, false, -1, "RelReparados-Out", {"MAEU1000022"}},
         {"still in", "optInTerm", "optCobNovo", {3, 17}, false, -1, "RelReparados-Out", {"MSCU1000020"}},
         {"general, 30 tons", "optGeral", "optCobNovo", {3, 17}, false, 1, "RelReparados-Out", {"MAEU1000022", "MSCU1000021"}},
     };
