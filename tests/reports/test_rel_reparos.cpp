@@ -310,6 +310,19 @@ TEST_P(RelatoriosReparos, RepairedReportWithMscBoundsEveryChosenLineByTheBaseDat
     // One line names it in the heading.
     EXPECT_EQ(r().valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
 
+    // A base date typed only in part, where it would bound the request: the run stops at the box's
+    // message instead of giving an empty report.
+    opcao(f, "optOutTerm");
+    clica(f, QStringLiteral("optCobNovo"));
+    digita(f, QStringLiteral("rozDTPBase"), QStringLiteral("0103"));
+    marcaLinhas(f, {3, 17});
+    {
+        const qsizetype antes = janelas.size();
+        const QStringList avisos = mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); });
+        EXPECT_EQ(avisos.value(avisos.size() - 1), QStringLiteral("Data Invalida !"));
+        EXPECT_EQ(janelas.size(), antes);
+    }
+
     // A base date that is no date.
     clica(f, QStringLiteral("optCobNovo"));
     EXPECT_EQ(mensagensDe([&] {

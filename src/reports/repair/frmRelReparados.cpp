@@ -419,6 +419,14 @@ bool frmRelContRep::confere()
         aviso(QStringLiteral("Por favor informe o cliente !"));
         return false;
     }
+    // The base date is read only where it bounds the request; a partly typed one would bound it by
+    // nothing and give an empty report, so it is refused as the box refuses it.
+    if (optOutTerm->isChecked() && optCobNovo->isChecked() && mscSelecionada()
+        && !QDate::fromString(textoMascarado(rozDTPBase), QStringLiteral("dd/MM/yyyy")).isValid()) {
+        aviso(QStringLiteral("Data Invalida !"));
+        rozDTPBase->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     return true;
 }
 
