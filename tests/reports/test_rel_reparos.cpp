@@ -243,7 +243,7 @@ TEST_P(RelatoriosReparos, DamagedReportByLayoutImportReturnsAndGoneOut)
     EXPECT_FALSE(r().parametro(QStringLiteral("IdImportador")).isValid());
 }
 
-TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
+TEST_P(RelatoriosReparos, RepairedReportWithMscBoundsEveryChosenLineByTheBaseDate)
 {
     QWidget* f = abre("mnuRelRep", "frmRelContRep");
     ASSERT_NE(f, nullptr);
@@ -261,10 +261,10 @@ TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
         passos[i]();
     }
     periodo(f, "dtpDtInicial", "dtpDtFinal", 0, 0);
-    // MSC's unit out of the workshop before 01/03 is left out; MAERSK's of the same dates stays.
-    roda(f, "cmdVisualizar", {"MAEU1000022", "MSCU1000023"});
+    // With MSC among the lines the base date binds every chosen line: MSC's and MAERSK's units out of
+    // the workshop before 01/03 are both left out.
+    roda(f, "cmdVisualizar", {"MSCU1000023"});
     EXPECT_TRUE(r().arquivo().endsWith(QStringLiteral("RelReparados-Out.rpt")));
-    EXPECT_EQ(r().parametro(QStringLiteral("LinhaMSC")), QVariant(qlonglong(3)));
     EXPECT_EQ(r().parametro(QStringLiteral("DataBase")), QVariant(QDate(2024, 3, 1)));
     EXPECT_FALSE(r().valorFormula(QStringLiteral("NOME_CLIENTE")).isValid());
 
@@ -281,6 +281,7 @@ TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
         {"traditional billing: no base date", "optOutTerm", "optCobNormal", {3, 17}, false, -1, "RelReparados-Out",
          {"MAEU1000022", "MSCU1000021", "MSCU1000023"}},
         {"MSC alone", "optOutTerm", "optCobNovo", {3}, true, -1, "RelReparados-Out-Ger", {"MSCU1000023"}},
+        {"new billing without MSC: no base date", "optOutTerm", "optCobNovo", {17}, false, -1, "RelReparados-Out", {"MAEU1000022"}},
         {"still in", "optInTerm", "optCobNovo", {3, 17}, false, -1, "RelReparados-Out", {"MSCU1000020"}},
         {"general, 30 tons", "optGeral", "optCobNovo", {3, 17}, false, 1, "RelReparados-Out", {"MAEU1000022", "MSCU1000021"}},
     };
@@ -308,6 +309,19 @@ TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
     EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral("TESTED FOR 30 TONS")));
     // One line names it in the heading.
     EXPECT_EQ(r().valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
+
+    // A base date typed only in part, where it would bound the request: the run stops at the box's
+    // message instead of giving an empty report.
+    opcao(f, "optOutTerm");
+    clica(f, QStringLiteral("optCobNovo"));
+    digita(f, QStringLiteral("rozDTPBase"), QStringLiteral("0103"));
+    marcaLinhas(f, {3, 17});
+    {
+        const qsizetype antes = janelas.size();
+        const QStringList avisos = mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); });
+        EXPECT_EQ(avisos.value(avisos.size() - 1), QStringLiteral("Data Invalida !"));
+        EXPECT_EQ(janelas.size(), antes);
+    }
 
     // A base date that is no date.
     clica(f, QStringLiteral("optCobNovo"));

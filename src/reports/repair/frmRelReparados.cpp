@@ -419,6 +419,14 @@ bool frmRelContRep::confere()
         aviso(QStringLiteral("Por favor informe o cliente !"));
         return false;
     }
+    // The base date is read only where it bounds the request; a partly typed one would bound it by
+    // nothing and give an empty report, so it is refused as the box refuses it.
+    if (optOutTerm->isChecked() && optCobNovo->isChecked() && mscSelecionada()
+        && !QDate::fromString(textoMascarado(rozDTPBase), QStringLiteral("dd/MM/yyyy")).isValid()) {
+        aviso(QStringLiteral("Data Invalida !"));
+        rozDTPBase->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     return true;
 }
 
@@ -427,14 +435,14 @@ QString frmRelContRep::campoPeriodo() const
     return optOutTerm->isChecked() ? QStringLiteral("{CNTR_RUN.DATA_OUT}") : QStringLiteral("{CNTR_RUN.CRUN_OFIC_EST_OUT}");
 }
 
-qlonglong frmRelContRep::linhaMscSelecionada() const
+bool frmRelContRep::mscSelecionada() const
 {
     for (int i = 0; i < lstProcessos->count(); ++i) {
         const QListWidgetItem* item = lstProcessos->item(i);
         if (item->isSelected() && item->text().section(QLatin1Char('|'), 1, 1).trimmed() == QLatin1String("MSC"))
-            return item->data(Qt::UserRole).toLongLong();
+            return true;
     }
-    return 0;
+    return false;
 }
 
 QString frmRelContRep::clausulasAntesDoDeposito(report::ControleRelatorio& r) const
@@ -444,12 +452,10 @@ QString frmRelContRep::clausulasAntesDoDeposito(report::ControleRelatorio& r) co
         s += QStringLiteral(" AND {CNTR_RUN.CRUN_COMPLETED}='F'");
     } else if (optOutTerm->isChecked()) {
         s += QStringLiteral(" and {CNTR_RUN.CRUN_DT_VISTORIA} > Date(2005,10,1)  AND {CNTR_RUN.CRUN_COMPLETED}='T'");
-        // The new billing bounds only the MSC line's units by the base date; the other lines keep
-        // the period alone.
-        const qlonglong msc = linhaMscSelecionada();
-        if (msc != 0 && optCobNovo->isChecked()) {
-            s += QStringLiteral(" and ({CNTR_RUN.ARM_ID} <> {?LinhaMSC} or {CNTR_RUN.CRUN_OFIC_EST_OUT} > {?DataBase})");
-            r.defineParametro(QStringLiteral("LinhaMSC"), msc);
+        // With the MSC line among the chosen ones, the new billing bounds the whole request by the
+        // base date: every chosen line's units must have left the workshop after it.
+        if (mscSelecionada() && optCobNovo->isChecked()) {
+            s += QStringLiteral(" and {CNTR_RUN.CRUN_OFIC_EST_OUT} > {?DataBase}");
             r.defineParametro(QStringLiteral("DataBase"), QDate::fromString(textoMascarado(rozDTPBase), QStringLiteral("dd/MM/yyyy")));
         }
     }

@@ -90,7 +90,7 @@ protected:
 };
 
 // Repaired units still in, gone out, or all; structure alone or with the machinery; the billing type
-// with its base date for the line whose code is "MSC".
+// with its base date, which bounds the units gone out when the line whose code is "MSC" is chosen.
 class frmRelContRep : public FormRelatorioReparados {
     Q_OBJECT
 public:
@@ -122,8 +122,8 @@ protected:
 
 private:
     void verificaDataBase();
-    // The id of the selected line whose code is "MSC"; 0 when it is not selected.
-    qlonglong linhaMscSelecionada() const;
+    // Whether a selected line's code is "MSC".
+    bool mscSelecionada() const;
 };
 
 // PTI of reefer units: by the PTI date in the depot, gone out or both (no type: every reefer visit of
