@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include <memory>
+
 namespace qv {
 
 QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo)
@@ -81,12 +83,18 @@ const QStringList& estadosBrasileiros()
 
 void limitaTexto(QPlainTextEdit* caixa, int maximo)
 {
-    QObject::connect(caixa, &QPlainTextEdit::textChanged, caixa, [caixa, maximo] {
+    // The limit is the clerk's: a text the program shows (a stored remark wider than the box) stays
+    // whole, and typing into it adds nothing.
+    auto anterior = std::make_shared<QString>(caixa->toPlainText());
+    QObject::connect(caixa, &QPlainTextEdit::textChanged, caixa, [caixa, maximo, anterior] {
         const QString t = caixa->toPlainText();
-        if (t.size() <= maximo)
+        if (t.size() <= maximo || t.size() <= anterior->size() || caixa->property("textoDoPrograma").toBool()) {
+            *anterior = t;
             return;
+        }
         QSignalBlocker b(caixa);
-        caixa->setPlainText(t.left(maximo));
+        caixa->setPlainText(anterior->size() >= maximo ? *anterior : t.left(maximo));
+        *anterior = caixa->toPlainText();
         QTextCursor c = caixa->textCursor();
         c.movePosition(QTextCursor::End);
         caixa->setTextCursor(c);

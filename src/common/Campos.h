@@ -36,7 +36,8 @@ inline const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
 
 // The federal states of the state lists, in list order.
 const QStringList& estadosBrasileiros();
-// A multi-line box that takes at most `maximo` characters.
+// A multi-line box into which the clerk types at most `maximo` characters (a text the program sets
+// while its property "textoDoPrograma" is true is shown whole).
 void limitaTexto(QPlainTextEdit* caixa, int maximo);
 // A masked box in the records' notation ("#####-###": "#" a digit), open positions shown as "_".
 void defineMascara(QLineEdit* caixa, const QString& mascara);
