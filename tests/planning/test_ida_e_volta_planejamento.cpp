@@ -639,6 +639,44 @@ QVariant taraDaUnidade(const QString& t)
     return 2200.5;
 }
 
+// The single instruction screen on a stored instruction, its rows seeded by `semeia`.
+TelaIdaEVolta telaInstrucao(std::string nome, std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia)
+{
+    return TelaIdaEVolta{.nome = std::move(nome),
+     .tabela = QStringLiteral("INSTRUCAO"),
+     .campoId = QStringLiteral("INST_ID"),
+     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"), QStringLiteral("TYPE_INS_ID"),
+                 QStringLiteral("INST_ATIVO"), QStringLiteral("INST_COMPLETED")},
+     .semeia = std::move(semeia),
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmInstrucao;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraInstrucao,
+     .fecha = fechaComLista,
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaInstrucao,
+                 .tabela = QStringLiteral("CONTAINER")}},
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM INSTRUCAO WHERE INST_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {a}); },
+     .mensagemExcluida = dados::kInstrucaoNaoExisteMais};
+}
+
+// Row A without a date, row B with a moment that has a time: an untouched picker keeps each as stored.
+LinhasIdaEVolta semeiaInstrucoesSemData(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta l = semeiaInstrucoes(x);
+    x.c.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_DATA = NULL WHERE INST_ID = ?"), {l.a});
+    x.c.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_DATA = ? WHERE INST_ID = ?"), {QDateTime(QDate(2026, 4, 6), QTime(10, 20, 30)), l.b});
+    return l;
+}
+
 const TelaIdaEVolta kTelasPlanejamento[] = {
     {.nome = "Booking",
      .tabela = QStringLiteral("BOOKING"),
@@ -716,30 +754,8 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
                  }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 7 WHERE BKGCNTR_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {a}); }},
-    {.nome = "InstrucaoDoContainer",
-     .tabela = QStringLiteral("INSTRUCAO"),
-     .campoId = QStringLiteral("INST_ID"),
-     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"), QStringLiteral("TYPE_INS_ID"),
-                 QStringLiteral("INST_ATIVO"), QStringLiteral("INST_COMPLETED")},
-     .semeia = semeiaInstrucoes,
-     .abre = [](ContextoIdaEVolta&) -> QWidget* {
-         auto* f = new plan::frmInstrucao;
-         mostra(f);
-         return f;
-     },
-     .mostra = mostraInstrucao,
-     .fecha = fechaComLista,
-     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaInstrucao,
-                 .tabela = QStringLiteral("CONTAINER")}},
-     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
-                       .campoId = QStringLiteral("CNTR_ID"),
-                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
-                       .id = [](db::Connection& c, qint64 a) {
-                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM INSTRUCAO WHERE INST_ID = ?"), {a}).toLongLong();
-                       }}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {a}); },
-     .mensagemExcluida = dados::kInstrucaoNaoExisteMais},
+    telaInstrucao("InstrucaoDoContainer", semeiaInstrucoes),
+    telaInstrucao("InstrucaoSemData", semeiaInstrucoesSemData),
     {.nome = "InstrucaoDoBooking",
      .tabela = QStringLiteral("INSTRUCAO_BOOKING"),
      .campoId = QStringLiteral("INST_BKG_ID"),
