@@ -639,6 +639,45 @@ QVariant taraDaUnidade(const QString& t)
     return 2200.5;
 }
 
+// The on-hire reservation screen on a stored reservation, its rows seeded by `semeia`.
+TelaIdaEVolta telaReservaOnHire(std::string nome, std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia)
+{
+    return TelaIdaEVolta{.nome = std::move(nome),
+     .tabela = QStringLiteral("ONHIRE"),
+     .campoId = QStringLiteral("ONHIRE_ID"),
+     .colunas = {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
+                 QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"),
+                 QStringLiteral("ONHIRE_ANO"), QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")},
+     // The alteration's stamp.
+     .reescritas = {QStringLiteral("ONHIRE_DT_ALT")},
+     .semeia = std::move(semeia),
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROnHire;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
+             return mostraDocumentoLeasing(
+                 tela, x.c.scalar(QStringLiteral("SELECT ONHIRE_DOC FROM ONHIRE WHERE ONHIRE_ID = ?"), {id}).toString(), anterior);
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_CONTRATO = 'OUTRO' WHERE ONHIRE_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM ONHIRE WHERE ONHIRE_ID = ?"), {a});
+         }};
+}
+
+// Row A without a date or expiry: untouched pickers keep both null.
+LinhasIdaEVolta semeiaOnHireSemDatas(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta l = semeiaOnHire(x);
+    x.c.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_DATA = NULL, ONHIRE_EXPIRE = NULL WHERE ONHIRE_ID = ?"), {l.a});
+    return l;
+}
+
 // The single instruction screen on a stored instruction, its rows seeded by `semeia`.
 TelaIdaEVolta telaInstrucao(std::string nome, std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia)
 {
@@ -857,32 +896,8 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE_EXP SET SCHE_SOL_SERV = 'SS-OUTRA' WHERE SCHE_EXP_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {a}); }},
-    {.nome = "ReservaOnHire",
-     .tabela = QStringLiteral("ONHIRE"),
-     .campoId = QStringLiteral("ONHIRE_ID"),
-     .colunas = {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
-                 QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"),
-                 QStringLiteral("ONHIRE_ANO"), QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")},
-     // The alteration's stamp.
-     .reescritas = {QStringLiteral("ONHIRE_DT_ALT")},
-     .semeia = semeiaOnHire,
-     .abre = [](ContextoIdaEVolta&) -> QWidget* {
-         auto* f = new plan::frmZIROnHire;
-         mostra(f);
-         return f;
-     },
-     .mostra =
-         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
-             return mostraDocumentoLeasing(
-                 tela, x.c.scalar(QStringLiteral("SELECT ONHIRE_DOC FROM ONHIRE WHERE ONHIRE_ID = ?"), {id}).toString(), anterior);
-         },
-     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_CONTRATO = 'OUTRO' WHERE ONHIRE_ID = ?"), {a}); },
-     .outraExclui =
-         [](db::Connection& o, qint64 a) {
-             o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {a});
-             o.exec(QStringLiteral("DELETE FROM ONHIRE WHERE ONHIRE_ID = ?"), {a});
-         }},
+    telaReservaOnHire("ReservaOnHire", semeiaOnHire),
+    telaReservaOnHire("ReservaOnHireSemDatas", semeiaOnHireSemDatas),
     {.nome = "LinhaDeReservaOnHire",
      .tabela = QStringLiteral("ONHIRE_CNTR_TYPE"),
      .campoId = QStringLiteral("ONHIRE_CT_ID"),
