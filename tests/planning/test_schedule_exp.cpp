@@ -246,6 +246,33 @@ TEST_P(SchedulesEmbarque, TheBookingCheckLeavesNoVoyageOfTheBookingCheckedBefore
     }
 }
 
+// The unit form's booking check copies the booking's discharge port as stored: a port whose code is
+// blank, checked after a booking with one, leaves no port of the first behind.
+TEST_P(SchedulesEmbarque, TheUnitFormsBookingCheckLeavesNoPortOfTheBookingCheckedBefore)
+{
+    const qint64 semCodigo = insere(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('', 'SEM CODIGO') RETURNING PORT_ID"));
+    const qint64 outro = booking(QStringLiteral("BKGP"), 2);
+    executa(QStringLiteral("UPDATE BOOKING SET PORT_ID_DESC_OUT = ? WHERE BKG_ID = ?"), {semCodigo, outro});
+    scheduleExp();
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    QPointer<frmZIRScheduleExpCntr> u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_TRUE(u);
+    const auto confere = [&](const QString& numero) {
+        digita(u, QStringLiteral("txtNBooking"), numero);
+        foca(u, QStringLiteral("txtLacreTerm"));
+        processa();
+    };
+    confere(QStringLiteral("BKG1"));
+    ASSERT_EQ(texto(u, QStringLiteral("txtPortoDesc")), QStringLiteral("RTM"));
+    confere(QStringLiteral("BKGP"));
+    EXPECT_EQ(texto(u, QStringLiteral("txtPortoDesc")), QString());
+    confere(QStringLiteral("BKG1"));
+    confere(QStringLiteral("NAOEXISTE"));
+    EXPECT_EQ(texto(u, QStringLiteral("txtPortoDesc")), QString());
+}
+
 TEST_P(SchedulesEmbarque, ANewScheduleWhoseCommitLosesItsAnswerIsNotWrittenTwice)
 {
     const db::ConnectionSettings s = banco().parametros();
