@@ -170,12 +170,13 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
     cntrId_ = u->cntrId;
     // Every field shows the unit's own value: one the row does not hold empties its field, so nothing
     // of the unit shown before is saved onto this one.
-    if (u->typeId)
+    // A reference whose register row is missing has no code to look up: its pair is emptied too.
+    if (u->typeId && !u->typeCode.isEmpty())
         tipo_->mostraCodigo(u->typeCode.toUpper());
     else
         tipo_->limpa();
     mostraNumeroNaCaixa(txtTara, u->tara.isNull() ? QVariant(0) : u->tara);
-    if (u->materId)
+    if (u->materId && !u->materCode.isEmpty())
         material_->mostraCodigo(u->materCode.toUpper());
     else
         material_->limpa();

@@ -173,6 +173,7 @@ void FormDocumentoLeasing::naoEncontrado()
     lblSituacao->setText(QStringLiteral("Inclusão"));
     dtpDoc->setDate(QDate::currentDate());
     dtpExp->setDate(QDate::currentDate());
+    cabecalhoMostrado_ = false;
 }
 
 void FormDocumentoLeasing::mostraCabecalho(const dados::CabecalhoLeasing& d)
@@ -180,9 +181,14 @@ void FormDocumentoLeasing::mostraCabecalho(const dados::CabecalhoLeasing& d)
     lblSituacao->setText(QStringLiteral("Alteração"));
     id_ = d.id;
     lblId->setText(QString::number(d.id));
-    dtpDoc->setDate(d.data);
-    if (d.expira.isValid())
-        dtpExp->setDate(d.expira);
+    // A null date shows today's, never the document shown before; it is saved null while untouched.
+    dtpDoc->setDate(d.data.isValid() ? d.data : QDate::currentDate());
+    dtpExp->setDate(d.expira.isValid() ? d.expira : QDate::currentDate());
+    cabecalhoMostrado_ = true;
+    dataGuardada_ = d.data;
+    expiraGuardada_ = d.expira;
+    dataMostrada_ = dtpDoc->date();
+    expiraMostrada_ = dtpExp->date();
     txtContrato->setText(d.contrato);
     txtObs->setPlainText(d.obs);
     armador_->mostraCodigo(d.armadorCodigo);
@@ -235,8 +241,8 @@ void FormDocumentoLeasing::preencheCabecalho(dados::CabecalhoLeasingAGravar& c) 
 {
     c.id = id_;
     c.numero = txtNContrato->text();
-    c.data = dtpDoc->date();
-    c.expira = dtpExp->date();
+    c.data = cabecalhoMostrado_ && dtpDoc->date() == dataMostrada_ ? dataGuardada_ : dtpDoc->date();
+    c.expira = cabecalhoMostrado_ && dtpExp->date() == expiraMostrada_ ? expiraGuardada_ : dtpExp->date();
     c.armId = armador_->id().toLongLong();
     c.leasId = leasing_->id().toLongLong();
     c.contrato = txtContrato->text();
@@ -263,6 +269,7 @@ void FormDocumentoLeasing::LimpaTela()
     armador_->limpa();
     id_ = 0;
     retrato_.esquece();
+    cabecalhoMostrado_ = false;
     limpaDocumento();
     txtNContrato->setFocus(Qt::OtherFocusReason);
 }

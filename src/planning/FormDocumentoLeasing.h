@@ -129,6 +129,10 @@ protected:
     void esqueceMarca() { linhaMarcada_ = -1; }
 
     qint64 id_ = 0;
+    // The document's date and expiry as stored (invalid: null) and as the pickers showed them: an
+    // untouched picker gives the stored value back, a null included.
+    bool cabecalhoMostrado_ = false;
+    QDate dataGuardada_, expiraGuardada_, dataMostrada_, expiraMostrada_;
     // The stored document's written columns, taken by the look-up just before it reads the document
     // (`tabela` by its number): the save is refused when another workstation changed or removed it since.
     void tiraRetrato(const QString& tabela, const QString& campoId, const QString& campoNumero, const QString& numero,

@@ -543,6 +543,8 @@ void frmZIRInstrucao::inicia()
     alteracao_ = navegacao_ && navegacao_->modoAlteracao();
     optativSim->setChecked(true);
     DTPEntrada->setDate(QDate::currentDate());
+    dataGuardada_ = QVariant();
+    dataMostrada_ = QDate();
     if (!alteracao_) {
         txtCntr->setFocus(Qt::OtherFocusReason);
         return;
@@ -575,6 +577,9 @@ void frmZIRInstrucao::inicia()
         textoCarregado_ = txtTexto->toPlainText();
         if (e->data.isValid())
             DTPEntrada->setDate(e->data);
+        // An untouched picker gives the stored value back: a null stays null, not today's date.
+        dataGuardada_ = e->dataGuardada;
+        dataMostrada_ = DTPEntrada->date();
         (e->ativa ? optativSim : optativNao)->setChecked(true);
         if (!e->codigoTipoInstrucao.isEmpty())
             tipoInst_->mostraCodigo(e->codigoTipoInstrucao);
@@ -656,7 +661,7 @@ void frmZIRInstrucao::gravar()
             i.tara = *tara;
             i.tipoContainerId = tipoCntr_->id();
             i.tipoInstrucaoId = tipoInst_->id();
-            i.data = DTPEntrada->date();
+            i.data = dataMostrada_.isValid() && DTPEntrada->date() == dataMostrada_ ? dataGuardada_ : QVariant(DTPEntrada->date());
             i.ativa = optativSim->isChecked();
             // A text left as it was loaded is the stored one, whole: nothing of it is cut.
             const bool textoInalterado = textoGravado_ && txtTexto->toPlainText() == textoCarregado_;

@@ -111,6 +111,9 @@ private:
     // instruction, with its own line breaks and accents). nullopt in include mode.
     std::optional<QString> textoGravado_;
     QString textoCarregado_;
+    // INST_DATA as stored and the date the picker showed it as: an untouched picker saves the stored value.
+    QVariant dataGuardada_;
+    QDate dataMostrada_;
 
     QLineEdit* txtCntr = nullptr;
     QLineEdit* txtTpCntr = nullptr;

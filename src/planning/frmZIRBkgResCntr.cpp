@@ -103,10 +103,16 @@ void frmZIRBkgResCntr::carrega()
     dblCrbkg_Id = booking()->reservaAtual();
     Ampulheta a;
     try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RESBKG"), QStringLiteral("CRBKG_ID"),
+                                       {QStringLiteral("CRBKG_VISTOR"), QStringLiteral("CRBKG_EMPRESA"), QStringLiteral("CRBKG_DATA"),
+                                        QStringLiteral("LACRE_EXPORT")});
+        retrato_.tira(banco(), dblCrbkg_Id);
         const std::optional<dados::ReservaParaEdicao> r = dados::reservaParaEdicao(banco(), dblCrbkg_Id);
         // A reservation removed meanwhile leaves the form empty.
-        if (!r)
+        if (!r) {
+            retrato_.esquece();
             return;
+        }
         txtVistor->setText(r->vistoriador);
         txtEmpresa->setText(r->empresa);
         if (r->data.isValid())
@@ -283,6 +289,7 @@ void frmZIRBkgResCntr::gravar()
             r.usuario = sessao().UsuarioLogin;
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) {
             try {
                 g = dados::gravaReserva(c, r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "planning/SubFormularioBooking.h"
 
 #include <QString>
@@ -35,6 +36,8 @@ private:
 
     bool alteracao_ = false;
     qint64 dblCrbkg_Id = 0;
+    // The reservation altered, as read to show it: another workstation's change since is not written over.
+    dados::RetratoLinha retrato_;
     qint64 dblArm_Id = 0;
     QString strType_Lacre;
     qint64 crunId_ = 0;

@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -38,6 +39,7 @@ frmZIRScheduleExp::frmZIRScheduleExp(reg::FrmNavegacao* navegacao, QWidget* pai)
                          dados::TipoSchedule::Embarque, pai)
 {
     monta();
+    preenchimento_ = new Preenchimento(this);
 }
 
 void frmZIRScheduleExp::monta()
@@ -201,6 +203,8 @@ void frmZIRScheduleExp::confereBooking()
     try {
         const std::optional<dados::BookingDoSchedule> b = dados::bookingDoScheduleEmbarque(banco(), numero);
         if (!b) {
+            // Nothing of the booking found before stays in the boxes the clerk did not type.
+            preenchimento_->novaConsulta();
             bkgId_ = 0;
             tipoBooking_ = QStringLiteral("0");
             a.restaura();
@@ -214,14 +218,13 @@ void frmZIRScheduleExp::confereBooking()
         }
         bkgId_ = b->bkgId;
         tipoBooking_ = b->tipo == QLatin1String("2") ? b->tipo : QString();
-        if (!b->navCode.isEmpty())
-            parNavio->mostraCodigo(b->navCode);
-        if (!b->viagem.isEmpty())
-            txtViagem->setText(b->viagem);
-        if (!b->portCode.isEmpty())
-            parPorto->mostraCodigo(b->portCode);
-        if (!b->termCode.isEmpty())
-            parTerminal->mostraCodigo(b->termCode);
+        // A pre-fill from the booking: a null leaves the box (emptied of the previous booking's fill),
+        // a blank empties it.
+        preenchimento_->novaConsulta();
+        preenchimento_->preenche(parNavio, b->navCode, Preenchimento::Modo::NovaLinha);
+        preenchimento_->preenche(txtViagem, b->viagem, Preenchimento::Modo::NovaLinha);
+        preenchimento_->preenche(parPorto, b->portCode, Preenchimento::Modo::NovaLinha);
+        preenchimento_->preenche(parTerminal, b->termCode, Preenchimento::Modo::NovaLinha);
         travaNavioEPorto();
     } catch (const std::exception& e) {
         a.restaura();

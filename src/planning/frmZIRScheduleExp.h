@@ -2,6 +2,10 @@
 
 #include "planning/FormEdicaoSchedule.h"
 
+namespace qv {
+class Preenchimento;
+}
+
 namespace qv::plan {
 
 class frmZIRScheduleExpCntr;
@@ -48,6 +52,7 @@ private:
     QTableWidget* msfStatus = nullptr;
     qint64 bkgId_ = 0;        // the booking held (0: none)
     QString tipoBooking_;     // "2" an empty-shipment booking, empty a transfer one, "0" a number not found
+    Preenchimento* preenchimento_ = nullptr;   // what the booking check copied into the form
 };
 
 }  // namespace qv::plan

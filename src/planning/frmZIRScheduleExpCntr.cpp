@@ -6,6 +6,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -59,6 +60,7 @@ frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp
     parPorto = parDoPorto(txtPortoDesc, cboPortoDesc, false);
 
     montaUnidade(quadro);
+    preenchimento_ = new Preenchimento(this);
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtCntr, [this](QWidget*) { confereCntr(); });
     carrega();
@@ -146,6 +148,8 @@ void frmZIRScheduleExpCntr::confereBooking()
     txtNBooking->setText(numero);
     try {
         const std::optional<dados::BookingDaUnidade> b = dados::bookingDaUnidadeEmbarque(banco(), numero);
+        // Nothing of the booking checked before stays in a box the clerk did not type.
+        preenchimento_->novaConsulta();
         if (!b) {
             txtNBooking->clear();
             bkgId_ = 0;
@@ -154,8 +158,7 @@ void frmZIRScheduleExpCntr::confereBooking()
             return;
         }
         bkgId_ = b->bkgId;
-        if (!b->portCode.isEmpty())
-            parPorto->mostraCodigo(b->portCode);
+        preenchimento_->preenche(parPorto, b->portCode, Preenchimento::Modo::NovaLinha);
         // A booking of another ship or voyage is only told: it stays chosen.
         if (frmZIRScheduleExp* const sc = schedule()) {
             if (b->navId != sc->navioId()) {

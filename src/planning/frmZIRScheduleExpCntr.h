@@ -9,6 +9,7 @@ class QLineEdit;
 namespace qv {
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 }
 
 namespace qv::plan {
@@ -34,6 +35,7 @@ private:
     frmZIRScheduleExp* schedule_;
     bool alteracao_ = false;
     qint64 scntrId_ = 0, crunId_ = 0, tipoId_ = 0, depotId_ = 0, armId_ = 0, bkgId_ = 0;
+    Preenchimento* preenchimento_ = nullptr;   // what the booking check copied into the form
     // The stored unit row shown: the alteration is refused when another workstation changed or removed it since.
     dados::RetratoLinha retrato_;
     bool pulaSaldo_ = false;

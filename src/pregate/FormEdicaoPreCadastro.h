@@ -70,9 +70,25 @@ protected:
         p.portId = idEscolhido(porto_);
         p.placa = placaParaGravar(txtPlaca);
         p.motorista = maiusculas(txtMotorista);
-        p.data = momento(rozDTPEntrada, rozHora);
+        p.data = momentoDasCaixas();
         p.usuario = sessao().UsuarioLogin;
     }
+    // Shows a stored entry moment in the date and hour boxes; while they still show it, the save takes
+    // it whole, its seconds included (the boxes show the minute).
+    void mostraMomentoGuardado(const QDateTime& m)
+    {
+        momentoGuardado_ = m;
+        mostraMomento(m, rozDTPEntrada, rozHora);
+    }
+    QDateTime momentoDasCaixas() const
+    {
+        const QDateTime t = momento(rozDTPEntrada, rozHora);
+        const QTime h = momentoGuardado_.time();
+        if (momentoGuardado_.isValid() && t == QDateTime(momentoGuardado_.date(), QTime(h.hour(), h.minute())))
+            return momentoGuardado_;
+        return t;
+    }
+    QDateTime momentoGuardado_;   // the entry moment as stored (invalid for a new row)
 
     bool alteracao_ = false;   // opened by Alterar: the rules that differ for an existing row read it
     ListaEmEspera lista_;      // the open list, disabled while this window is open

@@ -417,8 +417,9 @@ void frmZIRPreCadReceb::carregaAlteracao()
         if (p.tipo.value_or(0) == 2)
             blSaiu();
     }
+    momentoGuardado_ = QDateTime();
     if (p.data.isValid())
-        pregate::mostraMomento(p.data, rozDTPEntrada, rozHora);
+        mostraMomentoGuardado(p.data);
     pregate::mostraSeHouver(transportadora_, p.transpCode);
     if (p.typeCode) {
         tipoCntr_->mostraCodigo(*p.typeCode);
@@ -790,15 +791,19 @@ void frmZIRPreCadReceb::gravar()
                     || !pregate::numeroDaCaixa(txtMGW, QStringLiteral("MGW"), p.payload))
                     return false;
                 const QString fabricacao = textoMascarado(rozDTManuf);
-                if (fabricacao != QLatin1String("__/____"))
+                if (fabricacao != QLatin1String("__/____")) {
                     p.fabricacao = QDate::fromString(QStringLiteral("01/") + fabricacao, QStringLiteral("dd/MM/yyyy"));
+                    // A month that does not exist ("13/2020", "00/2020") is refused, never stored as empty.
+                    if (!p.fabricacao.isValid())
+                        return pregate::recusa(QStringLiteral("Por favor informe uma data de fabricação válida !"), rozDTManuf);
+                }
                 tomaValoresComuns(p);
                 // A new row is dated by the server when it is written; an alteration stores the boxes.
                 if (PrecadId > 0) {
                     const auto momento = pregate::momentoParaGravar(rozDTPEntrada, rozHora);
                     if (!momento)
                         return false;
-                    p.data = *momento;
+                    p.data = momentoDasCaixas();
                 }
                 p.typeId = tipoCntr_->id().toLongLong();
                 p.armId = armador_->id().toLongLong();
@@ -825,7 +830,9 @@ void frmZIRPreCadReceb::gravar()
     // The entry boxes show the moment the row was dated with, so a second Gravar (the window left
     // open by a failure after the commit) stores that moment again, not what the boxes held before.
     if (gravado.inclusao)
-        pregate::mostraMomento(gravado.data, rozDTPEntrada, rozHora);
+        mostraMomentoGuardado(gravado.data);
+    else
+        momentoGuardado_ = p.data;
     if (!retrato_.tirado() || retrato_.id() != gravado.id) {
         retrato_ = dados::RetratoLinha(QStringLiteral("PRECADRECEB"), QStringLiteral("PRECAD_ID"), colunasGravadasPreCadReceb());
         retrato_.tira(banco(), gravado.id);

@@ -442,7 +442,7 @@ bool frmZIRPreCadastro::carregaAlteracao()
     if (!p)
         throw std::runtime_error("Pré-cadastro não encontrado");
 
-    pregate::mostraMomento(p->data, rozDTPEntrada, rozHora);
+    mostraMomentoGuardado(p->data);
     poeTag(lblArmador, p->onhireId == 0 ? p->armIdBooking : p->leasId);
     coletor_ = p->coletor;
     if (!p->obs.isEmpty())
@@ -802,6 +802,7 @@ void frmZIRPreCadastro::Limpa_Booking()
     lblSituacao->clear();
     lblArmador->clear();
     txtNomeExportador->clear();
+    momentoGuardado_ = QDateTime();
     pregate::mostraMomento(QDateTime::currentDateTime(), rozDTPEntrada, rozHora);
     for (QLabel* l : {lblNavio, lblViagem, lblPortoDesc, lblMerc})
         l->clear();
@@ -1484,7 +1485,9 @@ void frmZIRPreCadastro::gravar()
     // The entry boxes show the moment the new row was dated with, so a second Gravar (after a ticket
     // that failed) stores that moment again and not what the boxes held before.
     if (gravado.inclusao)
-        pregate::mostraMomento(gravado.data, rozDTPEntrada, rozHora);
+        mostraMomentoGuardado(gravado.data);
+    else
+        momentoGuardado_ = p.data;
     if (!retrato_.tirado() || retrato_.id() != gravado.id) {
         retrato_ = dados::RetratoLinha(QStringLiteral("PRECADASTRO"), QStringLiteral("PRECAD_ID"), colunasGravadasPreCadastro());
         retrato_.tira(banco(), gravado.id);

@@ -221,16 +221,4 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
         .reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
 }
 
-void frmZIRDepot::carregaAlteracao()
-{
-    FrmEdicao::carregaAlteracao();
-    // A depot is read together with its port: one without a port (or whose port is gone) opens with
-    // the list's id, code and name only.
-    if (porto->temEscolha())
-        return;
-    for (Campo* c : campos.campos())
-        if (c->coluna() != QLatin1String("DEPOT_CODE") && c->coluna() != QLatin1String("DEPOT_NOME"))
-            c->limpa();
-}
-
 }  // namespace qv::reg

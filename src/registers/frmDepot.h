@@ -28,10 +28,6 @@ class frmZIRDepot : public FrmEdicao {
 public:
     explicit frmZIRDepot(FrmNavegacao* navegacao);
 
-protected:
-    void carregaAlteracao() override;
-
-
 private:
 
     QTabWidget* SSTab1;

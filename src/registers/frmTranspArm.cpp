@@ -89,7 +89,11 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
+    // The row's own terminal: a code that another terminal repeats must not pick that one.
+    const QVariant termId = lista->linhas().at(lista->linhaAtual()).value(QStringLiteral("TERM_ID"));
+    terminal->defineCondicaoDoCodigo(QStringLiteral("TERM_ID = ?"), {termId});
     terminal->mostraCodigo(lista->texto(1).trimmed());
+    terminal->defineCondicaoDoCodigo(QString());
     cboTam->setCurrentIndex(lista->texto(3).trimmed() == QLatin1String("20") ? 0 : 1);
     txtVlr->setText(QLocale().toString(lista->valor(4).toDouble(), 'f', 2));
 }

@@ -150,7 +150,7 @@ void FormVistoriaOk::conferirHora(QWidget* novoFoco)
 
 bool FormVistoriaOk::fabricacaoValida() const { return fabricacaoDe(rozDTManuf->text()).isValid(); }
 
-std::optional<FormVistoriaOk::Conferidos> FormVistoriaOk::conferidos(const QDate& data, bool taraNumerica)
+std::optional<FormVistoriaOk::Conferidos> FormVistoriaOk::conferidos(const QDate& data)
 {
     auto recusada = [](const QString& texto, QWidget* campo, bool informa) -> std::optional<Conferidos> {
         recusa(texto, campo, informa);
@@ -173,10 +173,11 @@ std::optional<FormVistoriaOk::Conferidos> FormVistoriaOk::conferidos(const QDate
     const std::optional<QTime> hora = horaVistoria();
     if (!hora)
         return recusada(QStringLiteral("Hora Invalida !"), rozHora, false);
+    // The tare goes in as a number: a text that is none ("2,,5", "1.2.3") is asked for again, never 0.
     const std::optional<double> tara = est::numero(txtTara->text());
-    if (taraNumerica && !tara)
+    if (!tara)
         return recusada(kSemTara, txtTara, true);
-    v.tara = tara.value_or(0);
+    v.tara = *tara;
     v.vistoria = QDateTime(data, *hora);
     if (!momentoConferido(v.vistoria, rozDtEst))
         return std::nullopt;

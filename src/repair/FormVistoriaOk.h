@@ -117,9 +117,9 @@ protected:
         double mgw = 0, tara = 0;
     };
     // The checks after the screen's first tests (the number and the cargo): the tare, CSC, MGW,
-    // manufacture month, material and hour, a tare that is a number when `taraNumerica` (else a
-    // tare that is no number counts as 0), and the moment not after the server's now.
-    std::optional<Conferidos> conferidos(const QDate& data, bool taraNumerica);
+    // manufacture month, material and hour, a tare that is a number, and the moment not after the
+    // server's now.
+    std::optional<Conferidos> conferidos(const QDate& data);
     // The save's common fields of the screen's record.
     template <typename Gravacao>
     void preenche(Gravacao& g, const Conferidos& v) const

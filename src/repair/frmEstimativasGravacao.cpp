@@ -105,6 +105,10 @@ void frmEstimativas::gravar()
                 if (!v)
                     return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
 
+            // A third-party approval date that names no day is refused, never stored as null.
+            if (!vazia(rozDtVistTerc) && !est::data(rozDtVistTerc->text()).isValid())
+                return recusa(QStringLiteral("Por favor informe uma data de aprovação válida (DD/MM/AAAA) !!!"), rozDtVistTerc);
+
             if (cboRevisao->currentText() == QLatin1String("0"))
                 lblDtOriginal->setText(dtpDtEstimat->date().toString(QStringLiteral("dd/MM/yyyy")));
             const int i = cboRevisao->currentIndex();

@@ -126,7 +126,7 @@ void frmEstimativasOk::gravar()
                 return false;
             if (txtCodCarga->text().trimmed() == QLatin1String("OU") || !parCarga->temEscolha())
                 return recusa(QStringLiteral("Por favor informe o Tipo de Carga !"), txtCodCarga, true);
-            const std::optional<Conferidos> v = conferidos(*data, false);
+            const std::optional<Conferidos> v = conferidos(*data);
             if (!v)
                 return false;
             preenche(g, *v);

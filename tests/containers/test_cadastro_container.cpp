@@ -203,6 +203,28 @@ TEST_P(CadastroContainer, ARefusedNumberNeverRewritesTheLastUnitFound)
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
 }
 
+// A unit whose material id has no material row shows no material, whatever the unit shown before
+// held: the save asks for the material and leaves the row as stored.
+TEST_P(CadastroContainer, AMaterialWithoutItsRowIsNotTakenFromTheUnitShownBefore)
+{
+    const QString b = comDigito(QStringLiteral("MSCU400000"));
+    unidade(b, seco, 2);
+    const QString a = comDigito(QStringLiteral("MSCU500000"));
+    const qint64 idA = unidade(a, seco, 13);
+    executa(QStringLiteral("UPDATE CONTAINER SET MATER_ID = 987, CNTR_CSC = 'CSC-A', CNTR_MFR_DATE = ?, CNTR_TYPE = 'CON' WHERE CNTR_ID = ?"),
+            {QDate(2015, 1, 1), idA});
+    procura(b);
+    ASSERT_EQ(texto(QStringLiteral("txtMater")), QStringLiteral("2"));
+    procura(a);
+    EXPECT_EQ(texto(QStringLiteral("txtMater")), QString());
+    EXPECT_EQ(acha<QComboBox>(tela, QStringLiteral("cboMaterial"))->currentIndex(), -1);
+    EXPECT_EQ(texto(QStringLiteral("txtCSC")), QStringLiteral("CSC-A"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o Material !")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT MATER_ID FROM CONTAINER WHERE CNTR_ID = ?"), {idA}).toLongLong(), 987);
+}
+
 // One row per number: a unit another workstation registered after the look-up is refused, not doubled.
 TEST_P(CadastroContainer, ANumberRegisteredMeanwhileIsNotRegisteredTwice)
 {

@@ -330,6 +330,18 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     processa();
     EXPECT_TRUE(busca()->isEnabled());
 
+    // A visit without a depot opens all the same.
+    const QVariant deposito = valor(QStringLiteral("SELECT DEPOT_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {nova});
+    poe(nova, QStringLiteral("DEPOT_ID"), QVariant(QMetaType::fromType<qint64>()));
+    duploClique(grade(), 0, 5);
+    processa();
+    in = aberto("frmTrackIN");
+    ASSERT_TRUE(in) << prompts.textos().join(u'|').toStdString();
+    EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
+    clica(in, QStringLiteral("cmdSair"));
+    processa();
+    poe(nova, QStringLiteral("DEPOT_ID"), deposito);
+
     // A visit that cannot be read whole is told, opens nothing and leaves the search usable.
     poe(nova, QStringLiteral("CARG_ID"), 999);
     prompts.limpa();

@@ -1,5 +1,6 @@
 // Reservations of units for a booking (frmZIRBkgResCntr), the booking form's deletions and prints, and
 // the booking enquiry (frmConBooking), on the real forms and both engines.
+#include "common/dados/RetratoLinha.h"
 #include "TelaBooking.h"
 
 #include "common/Janela.h"
@@ -329,6 +330,29 @@ TEST_P(Reservas, AlteringAReservationKeepsItsUnitAndItsStamp)
     EXPECT_TRUE(valor(QStringLiteral("SELECT LACRE_EXPORT FROM CNTR_RUN WHERE CRUN_ID = ?"), {visitaDe(u1)}).isNull());
     EXPECT_EQ(valor(QStringLiteral("SELECT DATA_ATUA FROM CNTR_RESBKG")), carimbo);
     EXPECT_EQ(logs().last().value(2), QStringLiteral("Alteracao"));
+}
+
+// Another workstation's surveyor, given after the reservation was opened for alteration, is not
+// written over: the save is refused and writes nothing.
+TEST_P(Reservas, AnotherWorkstationsSurveyorIsNotWrittenOver)
+{
+    const QString u1 = unidade(1, seco, msc);
+    abreBkr();
+    reserva(u1, QStringLiteral("ML001"));
+    clica(f, QStringLiteral("cmdResAlt"));
+    ASSERT_TRUE(reserva());
+    {
+        auto outra = banco().outraConexao();
+        outra->exec(QStringLiteral("UPDATE CNTR_RESBKG SET CRBKG_VISTOR = 'PEDRO'"));
+    }
+    const int antes = int(logs().size());
+    prompts.limpa();
+    digita(reserva(), QStringLiteral("txtEmpresa"), QStringLiteral("OUTRA"));
+    clica(reserva(), QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kLinhaAlteradaEmOutraEstacao});
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRBKG_VISTOR FROM CNTR_RESBKG")).toString(), QStringLiteral("PEDRO"));
+    EXPECT_NE(valor(QStringLiteral("SELECT CRBKG_EMPRESA FROM CNTR_RESBKG")).toString(), QStringLiteral("OUTRA"));
+    EXPECT_EQ(int(logs().size()), antes);
 }
 
 // The rest of the reservation form: the seal is checked on the way to Sair too, a surveyor and a

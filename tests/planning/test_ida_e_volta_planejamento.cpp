@@ -639,6 +639,83 @@ QVariant taraDaUnidade(const QString& t)
     return 2200.5;
 }
 
+// The on-hire reservation screen on a stored reservation, its rows seeded by `semeia`.
+TelaIdaEVolta telaReservaOnHire(std::string nome, std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia)
+{
+    return TelaIdaEVolta{.nome = std::move(nome),
+     .tabela = QStringLiteral("ONHIRE"),
+     .campoId = QStringLiteral("ONHIRE_ID"),
+     .colunas = {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
+                 QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"),
+                 QStringLiteral("ONHIRE_ANO"), QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")},
+     // The alteration's stamp.
+     .reescritas = {QStringLiteral("ONHIRE_DT_ALT")},
+     .semeia = std::move(semeia),
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROnHire;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
+             return mostraDocumentoLeasing(
+                 tela, x.c.scalar(QStringLiteral("SELECT ONHIRE_DOC FROM ONHIRE WHERE ONHIRE_ID = ?"), {id}).toString(), anterior);
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_CONTRATO = 'OUTRO' WHERE ONHIRE_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM ONHIRE WHERE ONHIRE_ID = ?"), {a});
+         }};
+}
+
+// Row A without a date or expiry: untouched pickers keep both null.
+LinhasIdaEVolta semeiaOnHireSemDatas(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta l = semeiaOnHire(x);
+    x.c.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_DATA = NULL, ONHIRE_EXPIRE = NULL WHERE ONHIRE_ID = ?"), {l.a});
+    return l;
+}
+
+// The single instruction screen on a stored instruction, its rows seeded by `semeia`.
+TelaIdaEVolta telaInstrucao(std::string nome, std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia)
+{
+    return TelaIdaEVolta{.nome = std::move(nome),
+     .tabela = QStringLiteral("INSTRUCAO"),
+     .campoId = QStringLiteral("INST_ID"),
+     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"), QStringLiteral("TYPE_INS_ID"),
+                 QStringLiteral("INST_ATIVO"), QStringLiteral("INST_COMPLETED")},
+     .semeia = std::move(semeia),
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmInstrucao;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraInstrucao,
+     .fecha = fechaComLista,
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaInstrucao,
+                 .tabela = QStringLiteral("CONTAINER")}},
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM INSTRUCAO WHERE INST_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {a}); },
+     .mensagemExcluida = dados::kInstrucaoNaoExisteMais};
+}
+
+// Row A without a date, row B with a moment that has a time: an untouched picker keeps each as stored.
+LinhasIdaEVolta semeiaInstrucoesSemData(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta l = semeiaInstrucoes(x);
+    x.c.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_DATA = NULL WHERE INST_ID = ?"), {l.a});
+    x.c.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_DATA = ? WHERE INST_ID = ?"), {QDateTime(QDate(2026, 4, 6), QTime(10, 20, 30)), l.b});
+    return l;
+}
+
 const TelaIdaEVolta kTelasPlanejamento[] = {
     {.nome = "Booking",
      .tabela = QStringLiteral("BOOKING"),
@@ -716,30 +793,8 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
                  }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 7 WHERE BKGCNTR_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {a}); }},
-    {.nome = "InstrucaoDoContainer",
-     .tabela = QStringLiteral("INSTRUCAO"),
-     .campoId = QStringLiteral("INST_ID"),
-     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"), QStringLiteral("TYPE_INS_ID"),
-                 QStringLiteral("INST_ATIVO"), QStringLiteral("INST_COMPLETED")},
-     .semeia = semeiaInstrucoes,
-     .abre = [](ContextoIdaEVolta&) -> QWidget* {
-         auto* f = new plan::frmInstrucao;
-         mostra(f);
-         return f;
-     },
-     .mostra = mostraInstrucao,
-     .fecha = fechaComLista,
-     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaInstrucao,
-                 .tabela = QStringLiteral("CONTAINER")}},
-     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
-                       .campoId = QStringLiteral("CNTR_ID"),
-                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
-                       .id = [](db::Connection& c, qint64 a) {
-                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM INSTRUCAO WHERE INST_ID = ?"), {a}).toLongLong();
-                       }}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {a}); },
-     .mensagemExcluida = dados::kInstrucaoNaoExisteMais},
+    telaInstrucao("InstrucaoDoContainer", semeiaInstrucoes),
+    telaInstrucao("InstrucaoSemData", semeiaInstrucoesSemData),
     {.nome = "InstrucaoDoBooking",
      .tabela = QStringLiteral("INSTRUCAO_BOOKING"),
      .campoId = QStringLiteral("INST_BKG_ID"),
@@ -841,32 +896,8 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE_EXP SET SCHE_SOL_SERV = 'SS-OUTRA' WHERE SCHE_EXP_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {a}); }},
-    {.nome = "ReservaOnHire",
-     .tabela = QStringLiteral("ONHIRE"),
-     .campoId = QStringLiteral("ONHIRE_ID"),
-     .colunas = {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
-                 QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"),
-                 QStringLiteral("ONHIRE_ANO"), QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")},
-     // The alteration's stamp.
-     .reescritas = {QStringLiteral("ONHIRE_DT_ALT")},
-     .semeia = semeiaOnHire,
-     .abre = [](ContextoIdaEVolta&) -> QWidget* {
-         auto* f = new plan::frmZIROnHire;
-         mostra(f);
-         return f;
-     },
-     .mostra =
-         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
-             return mostraDocumentoLeasing(
-                 tela, x.c.scalar(QStringLiteral("SELECT ONHIRE_DOC FROM ONHIRE WHERE ONHIRE_ID = ?"), {id}).toString(), anterior);
-         },
-     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_CONTRATO = 'OUTRO' WHERE ONHIRE_ID = ?"), {a}); },
-     .outraExclui =
-         [](db::Connection& o, qint64 a) {
-             o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {a});
-             o.exec(QStringLiteral("DELETE FROM ONHIRE WHERE ONHIRE_ID = ?"), {a});
-         }},
+    telaReservaOnHire("ReservaOnHire", semeiaOnHire),
+    telaReservaOnHire("ReservaOnHireSemDatas", semeiaOnHireSemDatas),
     {.nome = "LinhaDeReservaOnHire",
      .tabela = QStringLiteral("ONHIRE_CNTR_TYPE"),
      .campoId = QStringLiteral("ONHIRE_CT_ID"),

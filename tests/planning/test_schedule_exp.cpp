@@ -205,6 +205,74 @@ TEST_P(SchedulesEmbarque, AClerkRecordsAScheduleFromTheMenuAndPutsAUnitOnIt)
 // loses its answer while the server stays away: the clerk is told the screen will find out first; a
 // Gravar once the server is back finds the schedule stored, writes nothing again and closes the screen
 // as after any save.
+// The booking check copies the booking's voyage as stored: a booking whose voyage is blank or null,
+// checked after one that has a voyage, leaves no voyage of the first behind; what the clerk typed stays.
+TEST_P(SchedulesEmbarque, TheBookingCheckLeavesNoVoyageOfTheBookingCheckedBefore)
+{
+    const qint64 branco = booking(QStringLiteral("BKGB"), 2);
+    executa(QStringLiteral("UPDATE BOOKING SET VIAGEM = '   ' WHERE BKG_ID = ?"), {branco});
+    const qint64 nulo = booking(QStringLiteral("BKGN"), 2);
+    executa(QStringLiteral("UPDATE BOOKING SET VIAGEM = NULL WHERE BKG_ID = ?"), {nulo});
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
+    const auto confere = [&](const QString& numero) {
+        digita(e, QStringLiteral("txtNBooking"), numero);
+        foca(e, QStringLiteral("txtSolicServ"));
+        processa();
+    };
+    struct Caso {
+        const char* nome;
+        QString segundo;
+        QString digitado;   // typed into the voyage box between the two checks
+        QString viagem;
+    };
+    const Caso casos[] = {
+        {"blank voyage", QStringLiteral("BKGB"), QString(), QString()},
+        {"null voyage", QStringLiteral("BKGN"), QString(), QString()},
+        {"null voyage, the clerk's own voyage", QStringLiteral("BKGN"), QStringLiteral("VX"), QStringLiteral("VX")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        confere(QStringLiteral("BKG1"));
+        ASSERT_EQ(texto(e, QStringLiteral("txtViagem")), QStringLiteral("V1"));
+        if (!c.digitado.isEmpty())
+            digita(e, QStringLiteral("txtViagem"), c.digitado);
+        confere(c.segundo);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(e, QStringLiteral("txtViagem")), c.viagem);
+        EXPECT_EQ(texto(e, QStringLiteral("txtCodNav")), QStringLiteral("ANNA"));
+    }
+}
+
+// The unit form's booking check copies the booking's discharge port as stored: a port whose code is
+// blank, checked after a booking with one, leaves no port of the first behind.
+TEST_P(SchedulesEmbarque, TheUnitFormsBookingCheckLeavesNoPortOfTheBookingCheckedBefore)
+{
+    const qint64 semCodigo = insere(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('', 'SEM CODIGO') RETURNING PORT_ID"));
+    const qint64 outro = booking(QStringLiteral("BKGP"), 2);
+    executa(QStringLiteral("UPDATE BOOKING SET PORT_ID_DESC_OUT = ? WHERE BKG_ID = ?"), {semCodigo, outro});
+    scheduleExp();
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    QPointer<frmZIRScheduleExpCntr> u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_TRUE(u);
+    const auto confere = [&](const QString& numero) {
+        digita(u, QStringLiteral("txtNBooking"), numero);
+        foca(u, QStringLiteral("txtLacreTerm"));
+        processa();
+    };
+    confere(QStringLiteral("BKG1"));
+    ASSERT_EQ(texto(u, QStringLiteral("txtPortoDesc")), QStringLiteral("RTM"));
+    confere(QStringLiteral("BKGP"));
+    EXPECT_EQ(texto(u, QStringLiteral("txtPortoDesc")), QString());
+    confere(QStringLiteral("BKG1"));
+    confere(QStringLiteral("NAOEXISTE"));
+    EXPECT_EQ(texto(u, QStringLiteral("txtPortoDesc")), QString());
+}
+
 TEST_P(SchedulesEmbarque, ANewScheduleWhoseCommitLosesItsAnswerIsNotWrittenTwice)
 {
     const db::ConnectionSettings s = banco().parametros();

@@ -2,6 +2,7 @@
 // master user, the authorisation form it opens, the payer choice and the save, and the gate-in that
 // accepts the unit once the save has given the authorisation.
 
+#include "common/dados/RetratoLinha.h"
 #include "containers/regras/AutorizacaoPreCad.h"
 #include "gate/dados/DevolucaoImportacao.h"
 #include "pregate/FormulariosPregate.h"
@@ -445,6 +446,52 @@ TEST_P(TelaAutorizacao, APayerToBeDecidedKeepsTheStoredAuthorisation)
     EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUT_CONTATO")).toString(), QStringLiteral("JOAO"));
     EXPECT_DOUBLE_EQ(coluna(id, QStringLiteral("PRECAD_VL_AVARIA")).toDouble(), 80.0);
     EXPECT_TRUE(coluna(id, QStringLiteral("PRECAD_DT_INCLUSAO")).isNull());
+}
+
+// A stored authorisation saved with its boxes untouched keeps its seconds; one another workstation
+// gave after the form showed the row is not written over.
+TEST_P(TelaAutorizacao, AStoredAuthorisationComesBackWholeAndAnotherWorkstationsIsNotWrittenOver)
+{
+    const qint64 id = aguardando(kRecAgora.addSecs(-3600));
+    linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);
+    const QDateTime autorizacao(QDate(2026, 3, 10), QTime(0, 45, 27));
+    executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_TP_PAGADOR = '1', PRECAD_CLIENTE_TIPO = 'I', PRECAD_PAGADOR_ID = 11, "
+                           "PRECAD_DT_AUTORIZACAO = ?, PRECAD_AUT_CONTATO = 'JOAO', PRECAD_VL_AVARIA = 80 WHERE PRECAD_ID = ?"),
+            {autorizacao, id});
+    frmAutPrecadRec* fila = abreFila();
+    ASSERT_TRUE(fila);
+    QPointer<frmZIRPreCadRecebAut> f = autoriza(fila, id);
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("chkAutor"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_FALSE(f) << prompts.textos().join(u'|').toStdString();
+    EXPECT_EQ(db::Connection::dataHora(coluna(id, QStringLiteral("PRECAD_DT_AUTORIZACAO"))), autorizacao);
+
+    const qint64 outro = aguardando(kRecAgora.addSecs(-1800), QStringLiteral("MSCU3000000"));
+    linha(outro, 1, 4, QStringLiteral("T"), 100.0, 50.0);
+    clica(fila, QStringLiteral("cmdAtualiza"));
+    f = autoriza(fila, outro);
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("optDivEsp"));
+    acha<QCheckBox>(f, QStringLiteral("chkAutor"))->setChecked(true);
+    {
+        auto estacao = banco().outraConexao();
+        estacao->exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'L', PRECAD_CLIENTE_TIPO = 'I', PRECAD_TP_PAGADOR = '1', "
+                                     "PRECAD_PAGADOR_ID = 11 WHERE PRECAD_ID = ?"),
+                      {outro});
+    }
+    const QStringList log = linhasDoLog();
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(f);
+    EXPECT_TRUE(prompts.textos().contains(dados::kLinhaAlteradaEmOutraEstacao)) << prompts.textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(outro, QStringLiteral("PRECAD_TP_PAGADOR")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(coluna(outro, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), 11);
+    EXPECT_EQ(linhasDoLog(), log);
 }
 
 // Saves that end before the commit write nothing at all and leave the form open: a check, the

@@ -4,6 +4,7 @@
 // totals, a washing line deleted with its order only, a failure before the commit, the photos' mail
 // and the estimate printed to PDF.
 
+#include "common/dados/RetratoLinha.h"
 #include "common/PainelArquivos.h"
 #include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
@@ -259,7 +260,7 @@ TEST_P(TelaPreEstimativa, AposRecarregarAGradeFicaNaPrimeiraLinha)
 }
 
 // Revision 0 stores the estimate picker's moment as its original moment, not midnight of its date;
-// saved again with the picker untouched, both moments stay as stored.
+// saved again with the picker untouched, both moments stay as stored, the original one too.
 TEST_P(TelaPreEstimativa, RevisaoZeroGuardaOMomentoDoSeletorComoOriginal)
 {
     const qint64 precad = devolucao();
@@ -293,7 +294,31 @@ TEST_P(TelaPreEstimativa, RevisaoZeroGuardaOMomentoDoSeletorComoOriginal)
     procura(f, QStringLiteral("MSCU1234565"));
     clica(f, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_EQ(momentos(), (QStringList{QStringLiteral("2026-03-11T08:05:33"), QStringLiteral("2026-03-11T08:05:33")}));
+    EXPECT_EQ(momentos(), (QStringList{QStringLiteral("2026-03-10T00:00:00"), QStringLiteral("2026-03-11T08:05:33")}));
+
+    // A revision this screen inserted is guarded from then on: another workstation's change after the
+    // first save is not written over by a second Gravar.
+    executa(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad});
+    f->booGravar = false;
+    clica(f, QStringLiteral("cmdNovo"));
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    if (editor)
+        delete editor.data();
+    processa();
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad}), 1);
+    {
+        auto outra = banco().outraConexao();
+        outra->exec(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_REFERENCIA = 'DA OUTRA' WHERE PRECAD_ID = ?"), {precad});
+    }
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(prompts.textos().contains(dados::kLinhaAlteradaEmOutraEstacao)) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_REFERENCIA FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad}).toString(),
+              QStringLiteral("DA OUTRA"));
 }
 
 // The cargo pair needs a loaded unit: with the unit box blank, leaving the code box empties it and asks

@@ -2,6 +2,7 @@
 // the receipt pre-registration (frmZIRPreCadReceb, with the unit's register row it writes back) and the
 // release pre-registration (frmZIRPreCadastro), each opened for Alterar as the open list does.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
@@ -88,7 +89,7 @@ LinhasIdaEVolta semeiaPreCadReceb(ContextoIdaEVolta& x)
     LinhasIdaEVolta l;
     // A: entry at midnight, a discharge-list date with seconds, an accented driver, no terminal, voyage
     // at its box's length, modality "PO", off-hire ticked.
-    l.a = insere({kCntrReceb, 600, QDateTime(QDate(2026, 3, 9), QTime(0, 0)), 3, 9, QStringLiteral("ABC1D23"),
+    l.a = insere({kCntrReceb, 600, QDateTime(QDate(2026, 3, 9), QTime(0, 0, 27)), 3, 9, QStringLiteral("ABC1D23"),
                   QStringLiteral("JOSÉ DA CONCEIÇÃO"), QStringLiteral("52998224725"), 700, 80, QStringLiteral("012E"), 11, 70,
                   QVariant(QMetaType::fromType<qint64>()), QStringLiteral("BL-0001/A"), QStringLiteral("PO"),
                   QDateTime(QDate(2026, 3, 1), QTime(10, 11, 12)), QStringLiteral("T")});
@@ -145,6 +146,28 @@ void digitaMascarado(QWidget* ed, const QString& caixa, const QString& t)
     tecla(ed, caixa, Qt::Key_Tab);
 }
 
+// The entry date and hour boxes on the wider typed texts: days and hours that do not exist are refused;
+// a typed day or hour takes the minute the boxes show.
+const CaixaDigitada kDataAmpliadaPreCad{
+    .caixa = QStringLiteral("rozDTPEntrada"),
+    .coluna = QStringLiteral("PRECAD_DATA"),
+    .tipo = CaixaDigitada::Tipo::Data,
+    .esperado = [](const QString& t) -> QVariant {
+        const QVariant d = diaDigitado(t);
+        return d.isNull() ? QVariant() : QVariant(QDateTime(d.toDate(), QTime(0, 0)));
+    },
+    .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozDTPEntrada"), t); },
+    .textos = kDatasAmpliadas};
+const CaixaDigitada kHoraAmpliadaPreCad{
+    .caixa = QStringLiteral("rozHora"),
+    .coluna = QStringLiteral("PRECAD_DATA"),
+    .tipo = CaixaDigitada::Tipo::Hora,
+    .esperado = [](const QString& t) -> QVariant {
+        return t == QLatin1String("23:59") ? QVariant(QDateTime(QDate(2026, 3, 9), QTime(23, 59))) : QVariant();
+    },
+    .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozHora"), t); },
+    .textos = kHorasAmpliadas};
+
 const QList<CaixaDigitada> kCaixasPreCadReceb{
     {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDigitada,
      .tabela = QStringLiteral("CONTAINER")},
@@ -164,6 +187,16 @@ const QList<CaixaDigitada> kCaixasPreCadReceb{
          return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 9), QTime(8, 15))) : QVariant();
      },
      .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozHora"), t); }},
+    kDataAmpliadaPreCad,
+    kHoraAmpliadaPreCad,
+    // The manufacture month: one that does not exist is refused, never stored as empty.
+    {.caixa = QStringLiteral("rozDTManuf"),
+     .coluna = QStringLiteral("CNTR_MFR_DATE"),
+     .tipo = CaixaDigitada::Tipo::Data,
+     .esperado = [](const QString& t) -> QVariant { return diaDigitado(QStringLiteral("01/") + t); },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozDTManuf"), t); },
+     .textos = kMesesAmpliados,
+     .tabela = QStringLiteral("CONTAINER")},
 };
 
 // ---- Release pre-registration ----------------------------------------------------------------------
@@ -189,9 +222,10 @@ LinhasIdaEVolta semeiaPreCadastro(ContextoIdaEVolta& x)
             .toLongLong();
     };
     LinhasIdaEVolta l;
-    // A: entry at midnight, a trailer plate, an MGW with decimals, a remark of two lines, no request.
+    // A: entry in the minute of midnight with seconds, a trailer plate, an MGW with decimals, a remark of
+    // two lines, no request.
     l.a = insere({101, 501, 61, 9, QStringLiteral("ABC1234"), QStringLiteral("XYZ9876"), QStringLiteral("JOSÉ DA CONCEIÇÃO"),
-                  QStringLiteral("52998224725"), 700, QDateTime(QDate(2026, 3, 9), QTime(0, 0)), 30480.25,
+                  QStringLiteral("52998224725"), 700, QDateTime(QDate(2026, 3, 9), QTime(0, 0, 27)), 30480.25,
                   QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"), QStringLiteral("N"), QVariant(QMetaType::fromType<QString>())});
     // B: other values in every box.
     l.b = insere({102, 502, 62, 10, QStringLiteral("DEF5678"), QStringLiteral("GHI4321"), QStringLiteral("ANA BETA"),
@@ -242,6 +276,8 @@ const QList<CaixaDigitada> kCaixasPreCadastro{
          return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 9), QTime(8, 15))) : QVariant();
      },
      .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozHora"), t); }},
+    kDataAmpliadaPreCad,
+    kHoraAmpliadaPreCad,
 };
 
 void fechaPreCad(QWidget* tela, QWidget* editor)

@@ -219,7 +219,8 @@ TEST_P(Depositos, SaveChecksAndWhatEachFieldStores)
     EXPECT_EQ(valor(QStringLiteral("SELECT DEPOT_END_WEB FROM DEPOSITOS")).toString(), QStringLiteral("WWW.Y.COM"));
 }
 
-TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)
+// A depot without a port opens with every other field it stores: only the port is asked for again.
+TEST_P(Depositos, ADepotWithoutAPortOpensWholeAndNeedsOne)
 {
     insere(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ESTADO, DEPOT_CID) VALUES ('D1', 'DEPOT', 'SP', 'X') "
                           "RETURNING DEPOT_ID"));
@@ -227,8 +228,9 @@ TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)
     FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("D1"));
     ASSERT_TRUE(e);
     EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("D1"));
-    EXPECT_EQ(texto(e, QStringLiteral("txtCidade")), QString());
-    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboEstado"))->currentIndex(), -1);
+    EXPECT_EQ(texto(e, QStringLiteral("txtCidade")), QStringLiteral("X"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboEstado"))->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtPortoOrig")), QString());
     escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("RJ"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Local !")});
@@ -259,6 +261,41 @@ TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Meta Ocupação 40 pés !")});
     EXPECT_EQ(valor(QStringLiteral("SELECT DEPOT_ESTADO FROM DEPOSITOS")).toString(), QStringLiteral("SP"));
     EXPECT_NE(nav->edicao(), nullptr);
+}
+
+// A depot whose port is missing, saved with a port chosen and nothing else touched, keeps every other
+// column it stores.
+TEST_P(Depositos, ADepotWithoutAPortKeepsItsColumnsWhenAPortIsChosen)
+{
+    const QStringList colunas{QStringLiteral("DEPOT_CID"), QStringLiteral("DEPOT_END"), QStringLiteral("DEPOT_EMAIL_ATENDIMENTO"),
+                              QStringLiteral("DEPOT_TEL"), QStringLiteral("DEPOT_META_OCUP_20"), QStringLiteral("DEPOT_META_OCUP_40"),
+                              QStringLiteral("DEPOT_ATIVO"), QStringLiteral("DEPOT_ESTADO"), QStringLiteral("DEPOT_RAZAO_APELIDO")};
+    const qint64 id = insere(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ESTADO, DEPOT_CID, DEPOT_END, "
+                                            "DEPOT_EMAIL_ATENDIMENTO, DEPOT_TEL, DEPOT_META_OCUP_20, DEPOT_META_OCUP_40, DEPOT_ATIVO, "
+                                            "DEPOT_RAZAO_APELIDO) VALUES ('D1', 'DEPOT', 'SP', 'SANTOS', 'RUA A, 10', 'A@B.COM', "
+                                            "'(013)322211110', 12.5, 80, 1, 'FANTASIA') RETURNING DEPOT_ID"));
+    const QString lista = colunas.join(QStringLiteral(", "));
+    auto le = [&] {
+        auto q = db().exec(QStringLiteral("SELECT %1 FROM DEPOSITOS WHERE DEPOT_ID = ?").arg(lista), {id});
+        QVariantList v;
+        if (q.next())
+            for (int i = 0; i < colunas.size(); ++i)
+                v << q.value(i);
+        return v;
+    };
+    const QVariantList antes = le();
+    abre<frmDepot>();
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("D1"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"));
+    foca(e, QStringLiteral("txtEmail"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT PORT_ID FROM DEPOSITOS WHERE DEPOT_ID = ?"), {id}).toLongLong(), porto);
+    const QVariantList depois = le();
+    ASSERT_EQ(depois.size(), antes.size());
+    for (int i = 0; i < colunas.size(); ++i)
+        EXPECT_EQ(depois[i].toString(), antes[i].toString()) << colunas[i].toStdString();
 }
 
 TEST_P(Depositos, TheBrowseFormKeepsCaseStaysInTheBoxOnEnterAndOpenOnEscape)

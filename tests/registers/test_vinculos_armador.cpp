@@ -187,6 +187,31 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE")), linhas);
 }
 
+// A value whose terminal code another terminal repeats opens on its own terminal, and an untouched
+// save writes that row, not the other terminal's.
+TEST_P(Vinculos, ATransportValueOpensOnItsOwnTerminalWhenAnotherRepeatsItsCode)
+{
+    registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('TX', 'PRIMEIRO TX') RETURNING TERM_ID"), {});
+    const qint64 segundo = registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('TX', 'SEGUNDO TX') RETURNING TERM_ID"), {});
+    const qint64 linha = registro(QStringLiteral("INSERT INTO ARMADOR_TRANSPORTE (ARM_ID, TERM_ID, ARM_TRANSP_TAM, ARM_TRANSP_VLR) "
+                                                 "VALUES (?, ?, '20', 100) RETURNING ARM_TRANSP_ID"),
+                                  {arm, segundo});
+    frmZIRArmador* e = alteraArmador(QStringLiteral("MSK"));
+    ASSERT_TRUE(e);
+    aba(e, 3, 1);
+    ASSERT_EQ(e->gradeTransportes()->quantidade(), 1);
+    clica(e, QStringLiteral("cmdAltTransp"));
+    auto* f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboTpTransp"))->currentText(), QStringLiteral("SEGUNDO TX"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT TERM_ID FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {linha}).toLongLong(), segundo);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {linha}).toDouble(), 100);
+}
+
 TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
 {
     const qint64 metro = registro(QStringLiteral("INSERT INTO REPARO_MEASUREMENT (MEASU_CODE, MEASU_NOME) VALUES ('UN', 'UNIDADE') RETURNING MEASU_ID"), {});

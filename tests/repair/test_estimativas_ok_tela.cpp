@@ -205,6 +205,13 @@ TEST_P(TelaEstimativasOk, EverySaveRefusalShowsItsMessageAndWritesNothing)
          QStringLiteral("txtCodCarga")},
         {"no tare", [](frmEstimativasOk* f) { f->txtTara->clear(); }, QStringLiteral("Por favor informe a Tara !"), Icone::Informacao,
          QStringLiteral("txtTara")},
+        // The tare goes in as a number: a text that is none is asked for again.
+        {"tare 2,,5", [](frmEstimativasOk* f) { f->txtTara->setText(QStringLiteral("2,,5")); }, QStringLiteral("Por favor informe a Tara !"),
+         Icone::Informacao, QStringLiteral("txtTara")},
+        {"tare 1.2.3", [](frmEstimativasOk* f) { f->txtTara->setText(QStringLiteral("1.2.3")); }, QStringLiteral("Por favor informe a Tara !"),
+         Icone::Informacao, QStringLiteral("txtTara")},
+        {"tare 5-", [](frmEstimativasOk* f) { f->txtTara->setText(QStringLiteral("5-")); }, QStringLiteral("Por favor informe a Tara !"),
+         Icone::Informacao, QStringLiteral("txtTara")},
         {"no CSC", [](frmEstimativasOk* f) { f->txtCSC->clear(); }, QStringLiteral("Por favor informe o CSC !"), Icone::Informacao,
          QStringLiteral("txtCSC")},
         {"MGW zero", [](frmEstimativasOk* f) { f->txtMGW->setText(QStringLiteral("0")); }, QStringLiteral("Por favor informe o MGW !"),

@@ -8,6 +8,7 @@
 // structure and machinery status screens frmTrocaStatus and frmTrocaStatusReefer (Gravar after the clerk
 // picks the status the visit stores).
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -789,7 +790,18 @@ const TelaIdaEVolta kTelasEstimativa[] = {
          },
      .fecha = fechaEstimativa,
      .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrente}},
+                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrente},
+                {.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrenteAmpliado,
+                 .textos = kNumerosAmpliados},
+                // The third party's value and approval date: an empty box stores null.
+                {.caixa = QStringLiteral("txtVlrVistTerc"), .coluna = QStringLiteral("ESMT_VL_VISTERC"),
+                 .esperado = [](const QString& t) { return t.trimmed().isEmpty() ? nuloGuardado() : lidoComZeroNaFrenteAmpliado(t); },
+                 .textos = kNumerosDigitados + kNumerosAmpliados,
+                 .compara = comparaNuloOuNumero},
+                {.caixa = QStringLiteral("rozDtVistTerc"), .coluna = QStringLiteral("ESMT_DT_VISTERC"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) { return t.isEmpty() ? nuloGuardado() : diaDigitado(t); },
+                 .textos = kDatasDigitadas + kDatasAmpliadas,
+                 .compara = comparaNuloOuDia}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_OBSERVACAO = 'MUDOU' WHERE ESMT_ID = ?"), {a}); },
      .outraExclui =

@@ -66,7 +66,7 @@ QWidget* frmTrackIN::cria()
     l.atividade = repasse().AtividadeSelecionada;
     try {
         db::Connection& c = banco();
-        const auto v = dados::leVisitaConsulta(c, l.crunId);
+        const auto v = dados::leVisitaConsulta(c, l.crunId, dados::DepositoDaVisita::PodeFaltar);
         const auto e = v ? dados::leEntradaTrack(c, l.crunId) : std::nullopt;
         if (!v || !e) {
             aviso(QStringLiteral("Container não Localizado !"));

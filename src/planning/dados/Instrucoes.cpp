@@ -168,6 +168,13 @@ std::optional<InstrucaoEditada> instrucaoParaEdicao(db::Connection& c, qint64 id
     e.numero = l.texto(QStringLiteral("CNTR_NUMERO")).trimmed();
     e.tara = l.valor(QStringLiteral("CNTR_TARA"));
     e.data = l.data(QStringLiteral("INST_DATA"));
+    // Kept as a day when it has no time, as the screen writes it; a moment with a time whole.
+    if (l.nulo(QStringLiteral("INST_DATA")))
+        e.dataGuardada = QVariant(QMetaType::fromType<QDate>());
+    else if (const QDateTime m = l.dataHora(QStringLiteral("INST_DATA")); m.time() == QTime(0, 0))
+        e.dataGuardada = m.date();
+    else
+        e.dataGuardada = m;
     e.texto = l.texto(QStringLiteral("INST_TEXTO"));
     e.codigoTipoContainer = apara(l.texto(QStringLiteral("TYPE_CODE")));
     e.codigoTipoInstrucao = apara(l.texto(QStringLiteral("TYPE_INS_CODE")));

@@ -60,6 +60,7 @@ struct InstrucaoEditada {
     QString numero;
     QVariant tara;
     QDate data;
+    QVariant dataGuardada;   // INST_DATA as stored: null, or the moment with its time
     QString texto;
     QString codigoTipoContainer;
     QString codigoTipoInstrucao;   // empty when the instruction has no type
@@ -95,7 +96,7 @@ struct InstrucaoAGravar {
     double tara = 0;
     qint64 tipoContainerId = 0;
     qint64 tipoInstrucaoId = 0;
-    QDate data;
+    QVariant data;             // the picker's date, or the stored value (null too) while the picker shows it
     bool ativa = true;
     QString texto;             // as typed, or the stored text whole when the box was left as loaded
 };

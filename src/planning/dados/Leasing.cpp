@@ -156,7 +156,7 @@ ReservaOnHireGravada gravaReservaOnHire(db::Connection& c, const ReservaOnHireAG
     g.id = idAGravar(c, QStringLiteral("ONHIRE"), r.id, numero);
     const QVariant ano = r.segrega ? QVariant(QDate(r.ano, 1, 1)) : QVariant(QMetaType::fromType<QDate>());
     const QVariant situacao = r.segrega ? QVariant(r.situacao) : QVariant(QMetaType::fromType<int>());
-    const QVariantList valores{r.data, r.expira, r.armId, r.leasId, r.alteracao, r.obs.trimmed().toUpper(), r.contrato.trimmed(),
+    const QVariantList valores{dataOuNula(r.data), dataOuNula(r.expira), r.armId, r.leasId, r.alteracao, r.obs.trimmed().toUpper(), r.contrato.trimmed(),
                                r.segrega ? QStringLiteral("T") : QStringLiteral("F"), ano, situacao};
     if (g.id == 0) {
         g.incluida = true;
@@ -431,7 +431,7 @@ AutorizacaoGravada gravaAutorizacaoOffHire(db::Connection& c, const AutorizacaoA
     const QVariantList valores{a.armId,
                                a.leasId,
                                a.alteracao,
-                               a.data,
+                               dataOuNula(a.data),
                                dataOuNula(a.expira),
                                chave(a.obs),
                                chave(a.contrato),

@@ -36,8 +36,8 @@ struct CabecalhoLeasing {
 struct CabecalhoLeasingAGravar {
     qint64 id = 0;            // the document the screen holds (0: new, or found again by number)
     QString numero;
-    QDate data;
-    QDate expira;
+    QDate data;               // invalid: null
+    QDate expira;             // invalid: null
     qint64 armId = 0;
     qint64 leasId = 0;
     QString contrato;

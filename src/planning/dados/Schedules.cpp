@@ -661,8 +661,12 @@ std::optional<BookingDoSchedule> bookingDoScheduleEmbarque(db::Connection& c, co
                         {limpo(numero)});
     if (!l.proxima())
         return std::nullopt;
-    return BookingDoSchedule{l.inteiro(QStringLiteral("BKG_ID")), apara(l, QStringLiteral("BKG_TIPO")), apara(l, QStringLiteral("VIAGEM")),
-                             apara(l, QStringLiteral("NAV_CODE")), apara(l, QStringLiteral("PORT_CODE")), apara(l, QStringLiteral("TERM_CODE"))};
+    const auto comoGuardado = [&](const QString& coluna) {
+        return l.nulo(coluna) ? QVariant(QMetaType::fromType<QString>()) : QVariant(apara(l, coluna));
+    };
+    return BookingDoSchedule{l.inteiro(QStringLiteral("BKG_ID")), apara(l, QStringLiteral("BKG_TIPO")), comoGuardado(QStringLiteral("VIAGEM")),
+                             comoGuardado(QStringLiteral("NAV_CODE")), comoGuardado(QStringLiteral("PORT_CODE")),
+                             comoGuardado(QStringLiteral("TERM_CODE"))};
 }
 
 std::optional<BookingDaUnidade> bookingDaUnidadeEmbarque(db::Connection& c, const QString& numero)

@@ -204,7 +204,9 @@ bool excluiScheduleEmbarque(db::Connection& c, qint64 scheId, const QString& usu
 // discharge port and terminal (any type; the form refuses the others).
 struct BookingDoSchedule {
     qint64 bkgId = 0;
-    QString tipo, viagem, navCode, portCode, termCode;
+    QString tipo;
+    // As stored, trimmed: null where the booking has none, '' where it holds blanks.
+    QVariant viagem, navCode, portCode, termCode;
 };
 std::optional<BookingDoSchedule> bookingDoScheduleEmbarque(db::Connection& c, const QString& numero);
 

@@ -357,8 +357,16 @@ void frmZIRPreCadRecebAut::carrega()
     Ampulheta ampulheta;
     try {
         db::Connection& c = banco();
+        retrato_ = dados::RetratoLinha(QStringLiteral("PRECADRECEB"), QStringLiteral("PRECAD_ID"),
+                                       {QStringLiteral("PRECAD_AUTOR"), QStringLiteral("PRECAD_CLIENTE_TIPO"), QStringLiteral("PRECAD_TP_PAGADOR"),
+                                        QStringLiteral("PRECAD_PAGADOR_ID"), QStringLiteral("PRECAD_AUT_CONTATO"), QStringLiteral("PRECAD_VL_AVARIA"),
+                                        QStringLiteral("PRECAD_DT_AUTORIZACAO"), QStringLiteral("PRECAD_DT_CONFIG_PAG")});
+        retrato_.defineMensagens(QString(), dados::kPreCadastroSemRegistro);
+        retrato_.tira(c, precadId_);
+        autorizacaoGuardada_ = QDateTime();
         const std::optional<dados::PreCadParaAutorizacao> lido = dados::preCadastroParaAutorizacao(c, precadId_);
         if (!lido) {
+            retrato_.esquece();
             ampulheta.restaura();
             erro(kPreCadastroNaoEncontrado);
             return;
@@ -426,6 +434,7 @@ void frmZIRPreCadRecebAut::carrega()
             defineMascara(rozDtPgto, kMascaraData);
             rozDtPgto->setText(p.dataPagamento.toString(QStringLiteral("dd/MM/yyyy")));
         }
+        autorizacaoGuardada_ = p.dataAutorizacao;
         if (p.dataAutorizacao.isValid()) {
             defineMascara(rozAuto, kMascaraData);
             rozAuto->setText(p.dataAutorizacao.toString(QStringLiteral("dd/MM/yyyy")));
@@ -747,6 +756,10 @@ void frmZIRPreCadRecebAut::gravar()
                     if (!hora.isValid())
                         return pregate::recusa(QStringLiteral("Hora Invalida !"), rozHora);
                     a.autorizacao = QDateTime(*dataAut, hora);
+                    // The boxes still showing the stored moment give it back whole, its seconds included.
+                    if (autorizacaoGuardada_.isValid() && autorizacaoGuardada_.date() == *dataAut &&
+                        autorizacaoGuardada_.time().hour() == hora.hour() && autorizacaoGuardada_.time().minute() == hora.minute())
+                        a.autorizacao = autorizacaoGuardada_;
                 }
                 const std::optional<QDate> pagamento = dataDaCaixa(rozDtPgto);
                 if (pagamento && !pagamento->isValid())
@@ -793,6 +806,7 @@ void frmZIRPreCadRecebAut::gravar()
             return pergunta(QStringLiteral("Confirma a Autorização do Container Nº ") + aparaEspacos(lblNumero->text()) +
                             QStringLiteral(" ? "));
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaAutorizacaoRecebimento(c, a); })
         .depois([this] {
             if (fila_)

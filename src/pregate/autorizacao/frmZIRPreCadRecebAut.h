@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "pregate/dados/AutorizacaoRecebimento.h"
 
 #include <QDateTime>
@@ -74,6 +75,8 @@ private:
     QString ArmCode;
     qint64 armIdPreCad_ = 0;
     QDateTime dataEntrada_;            // the pre-registration's date and time, to the minute
+    QDateTime autorizacaoGuardada_;    // the stored moment of authorisation, seconds included
+    dados::RetratoLinha retrato_;      // the row as shown: another workstation's decision is not written over
     qint64 importadorId_ = 0;          // CLIENTE_ID of the importer, or of the client a look-up found
     qint64 transportadoraId_ = 0;      // TRANSP_ID
     qint64 armadorId_ = 0;             // ARM_ID

@@ -577,14 +577,15 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
                                "OVER_DATA = COALESCE(?, OVER_DATA), DEPOT_ID = ?, AGIMP_ID = COALESCE(?, AGIMP_ID), "
                                "PRECAD_TIPO = ?, ACTVY_ID = ? "
                                "WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F' RETURNING PRECAD_ID"),
-                {p.tipo == 2 ? 1 : 0, offHire, g.cntrId, p.transpId, p.placa, p.motorista, cpf, aoMinuto(p.data), p.container,
+                {p.tipo == 2 ? 1 : 0, offHire, g.cntrId, p.transpId, p.placa, p.motorista, cpf, p.data, p.container,
                  p.typeId, motoId, navio ? 1 : 0, idOuNulo(p.navId), navio ? 1 : 0, QVariant(p.viagem), idOuNulo(p.termId),
                  textoOuNulo(p.marca), idOuNulo(p.clienteId), idOuNulo(p.portId), p.armId, textoOuNulo(p.bl), offhireId,
                  dataHoraOuNula(p.overData), p.depotId, agimpId, p.tipo, atividade, p.precadId});
             if (!id.isValid())
                 throw Recusa(kPreCadRecebEncerrado);
             g.id = id.toLongLong();
-            g.data = aoMinuto(p.data);
+            // The screen's moment: typed to the minute, or the stored one whole while its boxes show it.
+            g.data = p.data;
         }
 
         insereLogs(c, {LinhaLog{p.container, kRotinaPreImport,

@@ -520,11 +520,13 @@ void frmEstimativasPre::escolheRevisao()
         if (!r) {
             cmdExcluir->setEnabled(false);
             dtOriginal_ = QDateTime();
+            dtRevisao_ = QDateTime();
         } else {
             habilitaItens(true);
             txtReferencia->setText(r->referencia);
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             dtOriginal_ = r->dtOriginal;
+            dtRevisao_ = r->dtRevisao;
             // The picker shows minutes; it keeps the stored seconds, so an untouched save writes them back.
             if (r->dtRevisao.isValid())
                 dtpDtEstimat->setDateTime(r->dtRevisao);
@@ -681,7 +683,8 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o material do container !"), cboMaterial);
                 if (!parStatus->temEscolha())
                     return recusa(QStringLiteral("Por favor informe o status !"), cboStatus);
-                if (cboRevisao->currentText() == QLatin1String("0"))
+                const bool seletorComoGuardado = dtRevisao_.isValid() && dtpDtEstimat->dateTime() == dtRevisao_;
+                if (cboRevisao->currentText() == QLatin1String("0") && !(dtOriginal_.isValid() && seletorComoGuardado))
                     lblDtOriginal->setText(dtpDtEstimat->date().toString(QStringLiteral("dd/MM/yyyy")));
                 if (!parVistoriado->temEscolha())
                     return recusa(QStringLiteral("Por favor informe o Vistoriador !"), cboVistoriado);
@@ -697,9 +700,11 @@ void frmEstimativasPre::gravar()
                 g.revisao = cboRevisao->currentText().toInt();
                 g.codigo = lblCodEstimativa->text();
                 g.referencia = txtReferencia->text();
-                // Revision 0 takes the picker's moment; a later one keeps the stored moment its label shows.
+                // Revision 0 takes the picker's moment, a later one the moment its label shows; a stored
+                // moment comes back whole, seconds included, while the picker (revision 0) or the label
+                // still shows what was stored.
                 if (cboRevisao->currentText() == QLatin1String("0"))
-                    g.dtOriginal = dtpDtEstimat->dateTime();
+                    g.dtOriginal = dtOriginal_.isValid() && seletorComoGuardado ? dtOriginal_ : dtpDtEstimat->dateTime();
                 else if (dtOriginal_.isValid() && dtOriginal_.date() == est::data(lblDtOriginal->text()))
                     g.dtOriginal = dtOriginal_;
                 else
@@ -732,6 +737,17 @@ void frmEstimativasPre::gravar()
             .executa();
     if (!gravou)
         return;
+    // A revision this save inserted is compared from now on too: a second Gravar does not write over
+    // another workstation's change to it.
+    if (!retrato_.tirado() || retrato_.id() != r.esmtId) {
+        try {
+            retrato_.tira(banco(), r.esmtId);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    }
+    dtOriginal_ = g.dtOriginal;
+    dtRevisao_ = g.dtRevisao;
     defineEsmtTag(r.esmtId);
     cboRevisao->setItemData(cboRevisao->currentIndex(), r.esmtId);
     lblCodEstimativa->setText(r.codigo);
@@ -778,6 +794,7 @@ void frmEstimativasPre::novo()
     cboRevisao->setProperty("tag", QVariant());
     carregando_ = false;
     dtOriginal_ = QDateTime();
+    dtRevisao_ = QDateTime();
     retrato_.esquece();
     // The surveyor stays chosen for the next unit.
     for (ComboNome* c : {cboMaterial, cboCarga, cboStatus}) {

@@ -88,6 +88,7 @@ private:
     bool carregando_ = false;
     // The original moment of the revision shown, as stored: the label shows only its date.
     QDateTime dtOriginal_;
+    QDateTime dtRevisao_;   // the revision moment as stored (or last saved), seconds included
     // The revision shown, as read to show it: its save is refused when another workstation changed or
     // removed it since.
     dados::RetratoLinha retrato_{QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("ESMT_ID"),

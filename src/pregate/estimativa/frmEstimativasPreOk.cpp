@@ -105,7 +105,7 @@ void frmEstimativasPreOk::gravar()
                 return false;
             if (!parCarga->temEscolha())
                 return recusa(QStringLiteral("Por favor informe o Tipo de Carga !"), txtCodCarga, true);
-            const std::optional<Conferidos> v = conferidos(*data, true);
+            const std::optional<Conferidos> v = conferidos(*data);
             if (!v)
                 return false;
             preenche(g, *v);

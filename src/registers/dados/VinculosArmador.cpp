@@ -43,7 +43,7 @@ QList<ItemDoServico> itens(db::Leitor l, const QString& colunaCodigo)
 QList<QVariantMap> transportesDoArmador(db::Connection& c, qint64 armId)
 {
     return linhas(c,
-                  QStringLiteral("SELECT T.ARM_TRANSP_VLR, TE.TERM_CODE, TE.TERM_NOME, T.ARM_TRANSP_ID, T.ARM_TRANSP_TAM "
+                  QStringLiteral("SELECT T.ARM_TRANSP_VLR, TE.TERM_CODE, TE.TERM_NOME, T.ARM_TRANSP_ID, T.ARM_TRANSP_TAM, T.TERM_ID "
                                  "FROM ARMADOR_TRANSPORTE T INNER JOIN TERMINAIS TE ON TE.TERM_ID = T.TERM_ID "
                                  "WHERE T.ARM_ID = ? ORDER BY T.ARM_TRANSP_ID"),
                   {armId});

@@ -14,8 +14,9 @@ QString apara(const db::Leitor& l, const QString& coluna)
 
 }  // namespace
 
-std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId)
+std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId, DepositoDaVisita deposito)
 {
+    const QString juncaoDeposito = deposito == DepositoDaVisita::PodeFaltar ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
     db::Leitor l = c.le(QStringLiteral(
                             "SELECT R.CRUN_ID, R.ACTVY_ID_IN, R.DATA_IN, R.PLACA_IN, R.MOTOR_IN, R.OBS_IN, R.VIAGEM_IN, R.CRUN_INTER_IN, "
                             "R.CRUN_MARCA_IN, R.CRUN_STATUS_MAQ, R.CRUN_OFIC_EST_IN, R.CRUN_OFIC_EST_OUT, R.CRUN_DATA_PTI, R.CRUN_DATAOK, "
@@ -29,7 +30,7 @@ std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId)
                             "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
                             "JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS "
                             "JOIN CARGAS G ON G.CARG_ID = R.CARG_ID "
-                            "JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
+                            "%1 DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
                             "LEFT JOIN ARMADOR L ON L.ARM_ID = R.LEAS_ID_IN "
                             "LEFT JOIN PORTOS P ON P.PORT_ID = R.PORT_ID_IN "
                             "LEFT JOIN NAVIOS N ON N.NAV_ID = R.NAV_ID_IN "
@@ -39,7 +40,8 @@ std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId)
                             "LEFT JOIN TERMINAIS TE ON TE.TERM_ID = R.TERM_ID_IN "
                             "LEFT JOIN OFFHIRE O ON O.OFFHIRE_ID = R.OFFHIRE_ID "
                             "LEFT JOIN GRADE GR ON GR.GRA_ID = R.GRA_ID "
-                            "WHERE R.CRUN_ID = ?"),
+                            "WHERE R.CRUN_ID = ?")
+                            .arg(juncaoDeposito),
                         {crunId});
     if (!l.proxima())
         return std::nullopt;

@@ -36,7 +36,10 @@ struct VisitaConsulta {
     QDateTime oficinaEntrada, oficinaSaida, pti, ok, sticker;
     qint64 precadId = 0;                 // PRECAD_ID_IN, 0 for null
 };
-std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId);
+// Whether a visit whose depot row is missing is read (the depot's columns empty) or not found: the
+// inquiry requires the depot, the gate-in detail does not.
+enum class DepositoDaVisita { Obrigatorio, PodeFaltar };
+std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId, DepositoDaVisita deposito = DepositoDaVisita::Obrigatorio);
 
 // The on-hire authorisation number of the visit (first ONHIRE_CNTR row); empty when none.
 std::optional<QString> onHireDaVisita(db::Connection& c, qint64 crunId);

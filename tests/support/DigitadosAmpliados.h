@@ -1,0 +1,66 @@
+#pragma once
+
+// The texts a number, date, month/year or hour box is also tried with beside the round trip's own
+// lists (tests/support/IdaEVolta.h): doubled or misplaced separators, an exponent, outer blanks, a
+// trailing sign, months and days that do not exist, hours past the day's end. Each screen's row says
+// what its save makes of them.
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+
+namespace qv::test {
+
+inline const QStringList kNumerosAmpliados{QStringLiteral("2,,5"), QStringLiteral("1.2.3"), QStringLiteral("1e3"), QStringLiteral(" 5 "),
+                                           QStringLiteral("5-")};
+inline const QStringList kDatasAmpliadas{QStringLiteral("29/02/2027"), QStringLiteral("31/02/2026"), QStringLiteral("29/02/2028")};
+inline const QStringList kMesesAmpliados{QStringLiteral("13/2020"), QStringLiteral("00/2020"), QStringLiteral("05/2020")};
+inline const QStringList kHorasAmpliadas{QStringLiteral("24:00"), QStringLiteral("12:60"), QStringLiteral("23:59")};
+
+// A number box read with "0" put in front of its text, on the texts above and the round trip's own:
+// an exponent and outer blanks read, doubled separators and any sign refuse.
+inline QVariant lidoComZeroNaFrenteAmpliado(const QString& t)
+{
+    if (t == QLatin1String("1e3"))
+        return 1000.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.5;
+    if (t.trimmed().isEmpty())
+        return 0.0;
+    return {};
+}
+
+// A "dd/MM/yyyy" text as a date, or a null QVariant (a refusal) when it names no day.
+inline QVariant diaDigitado(const QString& t)
+{
+    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+// What a row's `esperado` gives where the save must store null (not refuse); `guardadoNulo` compares it.
+inline QVariant nuloGuardado() { return QStringLiteral("<nulo>"); }
+inline bool esperaNulo(const QVariant& esperado) { return esperado == nuloGuardado(); }
+
+// Comparisons for a row's `compara` where `esperado` may be nuloGuardado().
+inline bool comparaNuloOuNumero(const QVariant& guardado, const QVariant& esperado)
+{
+    if (esperaNulo(esperado))
+        return guardado.isNull();
+    return !guardado.isNull() && std::abs(guardado.toDouble() - esperado.toDouble()) < 1e-9;
+}
+inline bool comparaNuloOuDia(const QVariant& guardado, const QVariant& esperado)
+{
+    if (esperaNulo(esperado))
+        return guardado.isNull();
+    return !guardado.isNull() && db::Connection::dataHora(guardado).date() == esperado.toDate();
+}
+
+}  // namespace qv::test
