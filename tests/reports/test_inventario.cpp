@@ -449,6 +449,16 @@ TEST_P(Inventario, TerminalInventoryDaysAndOptions)
     auto* dias = acha<QCheckBox>(f, QStringLiteral("chkDias"));
     auto* nDias = acha<QLineEdit>(f, QStringLiteral("txtNDias"));
 
+    // A count typed while "Nº Dias" is unticked filters nothing, and neither the preview nor the
+    // workbook heads the report with it.
+    nDias->setText(QStringLiteral("15"));
+    const Saidas semDias = roda(f);
+    EXPECT_FALSE(report::CSTRELATORIO().selecao().contains(QStringLiteral("CurrentDate")));
+    EXPECT_FALSE(semDias.pdf.contains(QStringLiteral("dias ou mais"))) << semDias.pdf.toStdString();
+    for (const QVariantList& l : semDias.planilha)
+        for (const QVariant& v : l)
+            EXPECT_FALSE(v.toString().contains(QStringLiteral("dias ou mais"))) << v.toString().toStdString();
+
     // Ticking writes 0 and enables the box; unticking disables it.
     dias->click();
     EXPECT_EQ(nDias->text(), QStringLiteral("0"));

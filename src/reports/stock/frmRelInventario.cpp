@@ -204,6 +204,8 @@ QString frmRelInventario::selecao(const Escolhas& e, report::ControleRelatorio& 
 
 void frmRelInventario::formulasProprias(const Escolhas&, report::ControleRelatorio& r) const
 {
+    // The preview and the workbook take this one count: a count typed while "Nº Dias" is unticked
+    // filters nothing, so no heading may announce it.
     r.defineValorFormula(QStringLiteral("NDIAS"), chkDias->isChecked() ? comoValor(numeroDeDias(txtNDias->text().trimmed())) : QVariant(qlonglong(0)));
 }
 
