@@ -357,7 +357,8 @@ frmZIRUsuarios::frmZIRUsuarios(frmUsuarios* navegacao, qint64 id, QWidget* paren
     lblID->setMinimumWidth(80);
     txtLogin = novaCaixa(quadro, QStringLiteral("txtLogin"), 20);
     txtNome = novaCaixa(quadro, QStringLiteral("txtNome"), 40);
-    cboAcesso = new QComboBox(quadro);
+    auto* acesso = new ComboNome(quadro);
+    cboAcesso = acesso;
     cboAcesso->setObjectName(QStringLiteral("cboAcesso"));
     txtDepot = novaCaixa(quadro, QStringLiteral("txtDepot"));
     txtDepot->setMaximumWidth(110);
@@ -420,6 +421,7 @@ frmZIRUsuarios::frmZIRUsuarios(frmUsuarios* navegacao, qint64 id, QWidget* paren
                                   .campoNome = QStringLiteral("OFIC_NOME"), .campoId = QStringLiteral("OFIC_ID"),
                                   .condicao = QStringLiteral("OFIC_COMPLETED is null")});
     aoPerderFoco(txtLogin, [this](QWidget*) { verificaLogin(); });
+    connect(acesso, &ComboNome::abrindoLista, this, &frmZIRUsuarios::listaPerfis);
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRUsuarios::gravar);
     connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
@@ -457,11 +459,7 @@ void frmZIRUsuarios::carrega()
         cboAcesso->setCurrentIndex(-1);
         if (id_ <= 0)
             return;
-        retrato_ = dados::RetratoLinha(QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"),
-                                        {QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_MASTER"),
-                                         QStringLiteral("USUA_ATIVO"), QStringLiteral("ACES_ID"), QStringLiteral("DEPOT_ID"),
-                                         QStringLiteral("OFIC_ID"), QStringLiteral("USUA_APP_VLR")});
-        retrato_.tira(c, id_);
+        tiraRetrato(c);
         const std::optional<dados::UsuarioCadastro> u = dados::usuarioDoCadastro(c, id_);
         lblID->setText(QString::number(id_));
         if (!u)
@@ -482,6 +480,33 @@ void frmZIRUsuarios::carrega()
         a.restaura();
         // Alterar's failure shows with an empty title.
         mostraFalha(e, id_ > 0 ? QString() : kTituloPadrao);
+    }
+}
+
+void frmZIRUsuarios::tiraRetrato(db::Connection& c)
+{
+    retrato_ = dados::RetratoLinha(QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"),
+                                   {QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_MASTER"),
+                                    QStringLiteral("USUA_ATIVO"), QStringLiteral("ACES_ID"), QStringLiteral("DEPOT_ID"),
+                                    QStringLiteral("OFIC_ID"), QStringLiteral("USUA_APP_VLR")});
+    retrato_.tira(c, id_);
+}
+
+void frmZIRUsuarios::listaPerfis()
+{
+    // Opening the list offers every profile of this system afresh: the entry chosen before is gone,
+    // and a save without a new pick has no profile.
+    Ampulheta a;
+    try {
+        const QList<dados::PerfilAcesso> perfis = dados::perfisDoSistema(banco(), kSistema);
+        cboAcesso->clear();
+        for (const dados::PerfilAcesso& p : perfis)
+            cboAcesso->addItem(p.descricao, p.id);
+        cboAcesso->setCurrentIndex(-1);
+        cboAcesso->setEditText(QString());
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
     }
 }
 
@@ -507,6 +532,7 @@ void frmZIRUsuarios::gravar()
 {
     dados::GravacaoUsuario g;
     qint64 salvo = 0;
+    bool paraNaSenha = false;
     const bool inclusao = id_ <= 0;
     Gravacao(this)
         .confereLinha(retrato_)
@@ -541,10 +567,15 @@ void frmZIRUsuarios::gravar()
             if (oficina_->temEscolha())
                 g.oficina = oficina_->id().toInt();
             g.valorEstimativa = chkValorEstimativa->isChecked();
-            // Both questions before anything is written: No to the reset writes nothing at all.
+            // The questions come before the writes, so that the transaction holds nothing while the
+            // clerk answers. No to the reset still saves the rest, but neither the reset nor the
+            // active flag, and leaves the form open.
             if (chkSenha->isChecked()) {
-                if (!pergunta(QStringLiteral(" Confirma Zerar a Senha ")))
-                    return false;
+                if (!pergunta(QStringLiteral(" Confirma Zerar a Senha "))) {
+                    paraNaSenha = true;
+                    g.ativo = dados::GravacaoUsuario::Ativo::Mantem;
+                    return true;
+                }
                 g.zeraSenha = true;
             }
             if (chkAtivo->isChecked())
@@ -570,7 +601,19 @@ void frmZIRUsuarios::gravar()
             // moved to the saved user).
             if (navegacao_)
                 navegacao_->mostraGravado(salvo, g.login, g.nome);
-            fechaFormulario(this);
+            if (!paraNaSenha) {
+                fechaFormulario(this);
+                return;
+            }
+            // The form stays open in the change mode; a new user's row is now the one its next save
+            // must find as this save left it.
+            if (!retrato_.tirado()) {
+                try {
+                    tiraRetrato(banco());
+                } catch (const std::exception& e) {
+                    mostraFalha(e);
+                }
+            }
         })
         .executa();
 }

@@ -82,6 +82,8 @@ protected:
 
 private:
     void carrega();
+    void tiraRetrato(db::Connection& c);
+    void listaPerfis();
     void verificaLogin();
     void gravar();
 

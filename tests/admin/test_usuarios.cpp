@@ -238,9 +238,9 @@ TEST_P(Usuarios, AMasterUserGetsProfileOneAndKeepsTheChosenProfileRow)
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
 }
 
-// No to the reset question writes nothing at all (the form stays open with what was typed); Yes resets
-// the password and the deactivation question decides the active flag, all in the one save.
-TEST_P(Usuarios, TheQuestionsComeBeforeAnyWrite)
+// No to the reset question saves everything else with its log row, but neither the password nor the
+// active flag (whose question is not asked), and the form stays open; Gravar again asks both.
+TEST_P(Usuarios, NoToThePasswordResetSavesTheRestAndKeepsTheFormOpen)
 {
     abre();
     vaiPara(ana);
@@ -257,21 +257,26 @@ TEST_P(Usuarios, TheQuestionsComeBeforeAnyWrite)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma Zerar a Senha ")});
     EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Pergunta);
     EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
-    EXPECT_EQ(linha(ana), antes);
-    EXPECT_EQ(perfisDoUsuario(ana), (QStringList{QString::number(operacao), QString::number(outroSistema)}));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
+    QVariantMap u = linha(ana);
+    EXPECT_EQ(u.value(QStringLiteral("USUA_NOME")).toString(), QStringLiteral("ANA MARIA"));
+    EXPECT_EQ(u.value(QStringLiteral("ACES_ID")).toInt(), vistoria);
+    EXPECT_EQ(u.value(QStringLiteral("USUA_SENHA")), antes.value(QStringLiteral("USUA_SENHA")));
+    EXPECT_TRUE(u.value(QStringLiteral("USUA_ATIVO")).isNull());
+    EXPECT_EQ(perfisDoUsuario(ana), (QStringList{QString::number(vistoria), QString::number(outroSistema)}));
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("ANA"), QStringLiteral("Usuarios - Talvik"), QStringLiteral("Alteracao"),
+                                        QStringLiteral("CHEFE"), QStringLiteral("Usuarios")}));
     EXPECT_EQ(nav->edicao(), e);
 
     prompts.limpa();
     prompts.responde({true, true});
     clica(e, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma Zerar a Senha "), QStringLiteral(" Confirma Desativação do Usuário ")}));
-    QVariantMap u = linha(ana);
+    u = linha(ana);
     EXPECT_EQ(u.value(QStringLiteral("USUA_NOME")).toString(), QStringLiteral("ANA MARIA"));
     EXPECT_EQ(u.value(QStringLiteral("ACES_ID")).toInt(), vistoria);
     EXPECT_TRUE(u.value(QStringLiteral("USUA_SENHA")).isNull());
     EXPECT_EQ(u.value(QStringLiteral("USUA_ATIVO")).toInt(), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 2);
 
     // Deactivated: listed, shown ticked; No to the question leaves the flag as stored, unticking
     // reactivates.
@@ -292,6 +297,58 @@ TEST_P(Usuarios, TheQuestionsComeBeforeAnyWrite)
     marca(e, QStringLiteral("chkAtivo"), false);
     clica(e, QStringLiteral("cmdGravar"));
     EXPECT_TRUE(linha(ana).value(QStringLiteral("USUA_ATIVO")).isNull());
+}
+
+// Opening the profile list offers this system's profiles afresh with none chosen: a save without a new
+// pick keeps the record's profile but drops the user's profile row of this system.
+TEST_P(Usuarios, OpeningTheProfileListDropsTheChosenProfile)
+{
+    abre();
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    auto* perfis = acha<QComboBox>(e, QStringLiteral("cboAcesso"));
+    EXPECT_EQ(perfis->currentText(), QStringLiteral("OPERACAO"));
+    perfis->showPopup();
+    perfis->hidePopup();
+    EXPECT_EQ(perfis->currentIndex(), -1);
+    EXPECT_EQ(perfis->count(), 2);
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(linha(ana).value(QStringLiteral("ACES_ID")).toInt(), operacao);
+    EXPECT_EQ(perfisDoUsuario(ana), QStringList{QString::number(outroSistema)});
+}
+
+// A new user saved with No to the reset stays on the form in the change mode: the next save alters the
+// row the first one wrote.
+TEST_P(Usuarios, ANewUserSavedWithNoToTheResetIsAlteredByTheNextSave)
+{
+    abre();
+    clica(nav, QStringLiteral("cmdNovo"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    acha<QLineEdit>(e, QStringLiteral("txtLogin"))->setText(QStringLiteral("caio"));
+    foca(e, QStringLiteral("txtNome"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("caio prado"));
+    marca(e, QStringLiteral("chkSenha"), true);
+    prompts.responde({false});
+    clica(e, QStringLiteral("cmdGravar"));
+    const qint64 id = db().scalar(QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = 'CAIO'")).toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(nav->edicao(), e);
+    EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lblID"))->text(), QString::number(id));
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+
+    prompts.limpa();
+    marca(e, QStringLiteral("chkSenha"), false);
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("caio p"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE USUA_LOGIN = 'CAIO'")), 1);
+    EXPECT_EQ(linha(id).value(QStringLiteral("USUA_NOME")).toString(), QStringLiteral("CAIO P"));
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+    processa();
+    EXPECT_EQ(nav->edicao(), nullptr);
 }
 
 // A login another user holds is refused at the save in any mode, and the unique constraint refuses it
