@@ -286,20 +286,25 @@ void frmAcessos::mudaFlag(int posicao, bool marcado)
     atual->setData(0, kPapelFlags, f);
 }
 
-void frmAcessos::listaPerfis()
+void listaPerfisDoSistema(QComboBox* lista)
 {
     Ampulheta a;
     try {
         const QList<dados::PerfilAcesso> perfis = dados::perfisDoSistema(banco(), kSistema);
-        cboDescricao->clear();
+        lista->clear();
         for (const dados::PerfilAcesso& p : perfis)
-            cboDescricao->addItem(p.descricao, p.id);
-        cboDescricao->setCurrentIndex(-1);
-        cboDescricao->setEditText(QString());
+            lista->addItem(p.descricao, p.id);
+        lista->setCurrentIndex(-1);
+        lista->setEditText(QString());
     } catch (const std::exception& e) {
         a.restaura();
         mostraFalha(e);
     }
+}
+
+void frmAcessos::listaPerfis()
+{
+    listaPerfisDoSistema(cboDescricao);
 }
 
 void frmAcessos::defineFlags(const QHash<QString, QString>& porNome)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -17,6 +18,10 @@ class QTreeWidgetItem;
 namespace qv {
 
 class ComboNome;
+
+// Empties a profile list (its text included) and fills it with every profile of this system, none
+// chosen: the access-profile screen's and the user register's lists as they open. A failure is shown.
+void listaPerfisDoSistema(QComboBox* lista);
 
 // The access profiles of this system and their rights per menu item. The tree is the main window's
 // own menu (the same table the main window is built from), so every menu item has its node and the

@@ -1,5 +1,6 @@
 #include "admin/frmUsuarios.h"
 
+#include "admin/frmAcessos.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -496,18 +497,7 @@ void frmZIRUsuarios::listaPerfis()
 {
     // Opening the list offers every profile of this system afresh: the entry chosen before is gone,
     // and a save without a new pick has no profile.
-    Ampulheta a;
-    try {
-        const QList<dados::PerfilAcesso> perfis = dados::perfisDoSistema(banco(), kSistema);
-        cboAcesso->clear();
-        for (const dados::PerfilAcesso& p : perfis)
-            cboAcesso->addItem(p.descricao, p.id);
-        cboAcesso->setCurrentIndex(-1);
-        cboAcesso->setEditText(QString());
-    } catch (const std::exception& e) {
-        a.restaura();
-        mostraFalha(e);
-    }
+    listaPerfisDoSistema(cboAcesso);
 }
 
 void frmZIRUsuarios::verificaLogin()
