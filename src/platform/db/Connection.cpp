@@ -224,6 +224,14 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
 void Connection::configuraSessao()
 {
     execDireto(QStringLiteral("SET client_encoding TO 'UTF8'"));
+    // The session's number on the server: should its link drop, a new session can ask whether the
+    // server still keeps this one (and the transaction it held) alive.
+    {
+        QSqlQuery q(database());
+        if (!q.exec(QStringLiteral("SELECT pg_backend_pid()")))
+            falha(q.lastError(), q.lastQuery());
+        pid_ = q.next() ? q.value(0).toLongLong() : 0;
+    }
     // The server's notices (an extension already there, a name cut short) are no words of the program:
     // the driver would print them on the terminal of whoever runs it.
     execDireto(QStringLiteral("SET client_min_messages TO warning"));
@@ -253,6 +261,10 @@ void Connection::reabre()
 {
     // Whatever happens below, the old session is not used again.
     perdida_ = true;
+    // The session the link was lost with (not one that could not even be opened since).
+    if (pid_ != 0)
+        pidPerdida_ = pid_;
+    pid_ = 0;
     // What the old session prepared and what it was told about tables went with it.
     sentencas_.clear();
     tabelas_.clear();
@@ -299,6 +311,24 @@ decltype(auto) Connection::comSessao(const QString& sql, F&& corre)
     }
     reabre();
     return corre();
+}
+
+bool Connection::sessaoPerdidaEmTransacao()
+{
+    if (engine() != Engine::PostgreSQL)
+        return false;
+    // The session just found lost is the one asked about (the question itself opens the new one).
+    const qint64 pid = sessaoPerdida() && pid_ != 0 ? pid_ : pidPerdida_;
+    if (pid == 0)
+        return false;
+    // Only the sessions of the same login show their state; any other answers nothing, as if gone.
+    const bool viva = scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? AND pid <> pg_backend_pid() "
+                                            "AND state IN ('active', 'idle in transaction', 'idle in transaction (aborted)')"),
+                             {pid})
+                          .toInt() > 0;
+    if (!viva && pidPerdida_ == pid)
+        pidPerdida_ = 0;   // over: its transaction was committed or undone, for good
+    return viva;
 }
 
 void Connection::defineEsperaBloqueio(int ms)
