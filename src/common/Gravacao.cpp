@@ -75,11 +75,17 @@ QList<GravacaoAConferir>& gravacoesAConferir()
     return l;
 }
 
-// Whether a save whose commit lost its answer is in the database.
-enum class AposQueda { Gravada, NaoGravada, ServidorFora, SemComoSaber };
+// Whether a save whose commit lost its answer is in the database. Undecided while the server still
+// runs the lost session with its transaction open (the link dropped on this side only): the commit sent
+// on it may still come to pass, so rows not found yet do not mean the save is not stored; nor does
+// waiting for the rows that session holds end before the server lets it go.
+enum class AposQueda { Gravada, NaoGravada, ServidorFora, Indecisa, SemComoSaber };
 AposQueda procuraAposQueda(db::Connection& c, const std::function<std::optional<bool>(db::Connection&)>& procura)
 {
     try {
+        // Asked before the rows: once that session is over, what the rows say is final.
+        if (c.sessaoPerdidaEmTransacao())
+            return AposQueda::Indecisa;
         const std::optional<bool> achada = procura(c);
         return !achada ? AposQueda::SemComoSaber : *achada ? AposQueda::Gravada : AposQueda::NaoGravada;
     } catch (const std::exception&) {
@@ -222,6 +228,11 @@ bool Gravacao::executa()
             aviso(QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !"), titulo_);
             return false;
         }
+        if (achada == AposQueda::Indecisa) {
+            // Writing now could store the save twice (or wait for the rows the lost session holds).
+            aviso(kConfereAntesDeGravar, titulo_);
+            return false;
+        }
         aConferir.erase(pendente);
         if (achada == AposQueda::Gravada) {
             // The earlier save is stored: it is over, as if its commit had answered. Its steps after
@@ -323,7 +334,17 @@ bool Gravacao::executa()
                 return false;
             } catch (const db::DbError& e) {
                 if (e.tipo() == db::TipoErro::Bloqueio && restaura.c) {
-                    const qint64 resta = esperaTotal - esperando.elapsed();
+                    qint64 resta = esperaTotal - esperando.elapsed();
+                    // Rows held by the session this connection lost, which the server still runs, stay
+                    // held until the server ends it: no wait of ours sees them let go.
+                    if (resta > 0) {
+                        try {
+                            if (c->sessaoPerdidaEmTransacao())
+                                resta = 0;
+                        } catch (const std::exception&) {
+                            resta = 0;
+                        }
+                    }
                     if (resta > 0) {
                         // Nothing was written (the transaction rolled back): paint, then try again,
                         // the last slice cut to what is left of the whole wait.

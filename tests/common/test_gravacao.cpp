@@ -565,6 +565,83 @@ TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStore
     }
 }
 
+// The link drops on the workstation's side only, before the commit is through: the server goes on
+// running the lost session, its transaction open and its rows held, until it notices (hours, on its own
+// keepalive). The commit sent on it could still come to pass, so rows not found yet do not mean the save
+// is not stored, and no save waits its whole lock wait for rows no wait of ours sees let go.
+TEST_P(Gravacoes, WhileTheServerStillRunsTheLostSessionItsSaveIsNotWrittenAgainNorItsRowsWaitedFor)
+{
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    ASSERT_GT(s.esperaBloqueioMs, Gravacao::kFatiaEsperaMs);
+    db().execRaw(QStringLiteral("CREATE TABLE QV_SEM_CHAVE (S_ID SERIAL PRIMARY KEY, S_T VARCHAR(10))"));
+    Intermediario rede(s.servidor, s.porta);
+    rede.mantemLadoDoServidor();
+    auto estacao = rede.conecta(s);
+
+    QWidget tela;
+    int escritas = 0;
+    const auto grava = [&](bool cortaAntesDoCommit) {
+        auto id = std::make_shared<qint64>(0);
+        return Gravacao(&tela)
+            .conexao(*estacao)
+            .grava([&, id](db::Connection& c) {
+                ++escritas;
+                c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 1 WHERE G_ID = 1"));
+                *id = c.scalar(QStringLiteral("INSERT INTO QV_SEM_CHAVE (S_T) VALUES ('X') RETURNING S_ID")).toLongLong();
+            })
+            .aoFim([&, cortaAntesDoCommit](db::Connection&) {
+                if (cortaAntesDoCommit) {
+                    rede.fecha();
+                    rede.abre();
+                }
+            })
+            .procuraGravada([id](db::Connection& c) -> std::optional<bool> {
+                return c.scalar(QStringLiteral("SELECT S_ID FROM QV_SEM_CHAVE WHERE S_ID = ?"), {*id}).isValid();
+            })
+            .executa();
+    };
+    const auto linhas = [&] { return conta(QStringLiteral("SELECT COUNT(*) FROM QV_SEM_CHAVE")); };
+
+    // Not found, but undecided while the lost session lives: the form will find out before it writes.
+    EXPECT_FALSE(grava(true));
+    EXPECT_EQ(prompts.textos(), QStringList{kConfereAntesDeGravar});
+    prompts.limpa();
+    EXPECT_FALSE(grava(false));
+    EXPECT_EQ(prompts.textos(), QStringList{kConfereAntesDeGravar});
+    EXPECT_EQ(escritas, 1);
+    EXPECT_EQ(linhas(), 0);
+
+    // Another save meets a row the lost session holds: told after its first slice, not run again
+    // until its whole wait is spent.
+    prompts.limpa();
+    int tentativas = 0;
+    EXPECT_FALSE(Gravacao(nullptr)
+                     .conexao(*estacao)
+                     .grava([&](db::Connection& c) {
+                         ++tentativas;
+                         c.exec(QStringLiteral("UPDATE QV_G SET G_V = 9 WHERE G_ID = 1"));
+                     })
+                     .executa());
+    EXPECT_EQ(tentativas, 1);
+    EXPECT_EQ(prompts.textos(), QStringList{mensagemPadrao(db::DbError(-1, {}, {}, {}, db::TipoErro::Bloqueio))});
+
+    // Once the server ends that session (its transaction undone), the form's next save finds its
+    // earlier one not stored and writes it, once.
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = current_database() "
+                                   "AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'")),
+              0);
+    prompts.limpa();
+    for (int i = 0; i < 500 && estacao->sessaoPerdidaEmTransacao(); ++i)
+        QThread::msleep(10);
+    EXPECT_TRUE(grava(false));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(escritas, 2);
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_EQ(v(1), 1);
+}
+
 // The program's own message boxes refuse to appear while a transaction is open (the rows it locked
 // would stay locked, on every workstation, until the user answered).
 TEST_P(Gravacoes, TheRealPromptRefusesAMessageWhileATransactionIsOpen)

@@ -91,6 +91,8 @@ Intermediario::Intermediario(const QString& destino, int portaDestino) : destino
 Intermediario::~Intermediario()
 {
     fecha();
+    for (const int fd : ladosDoServidor_)
+        ::close(fd);
 }
 
 void Intermediario::abre()
@@ -156,7 +158,10 @@ void Intermediario::relata()
         if (pares[i].second == servidorDoCommit)
             servidorDoCommit = -1;
         ::close(pares[i].first);
-        ::close(pares[i].second);
+        if (mantemServidor_)
+            ladosDoServidor_.push_back(pares[i].second);
+        else
+            ::close(pares[i].second);
         pares.erase(pares.begin() + std::ptrdiff_t(i));
     };
     // When the link of such a commit is cut, and whether the relay then goes on.

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace qv::test {
 
@@ -48,6 +49,10 @@ public:
     // `servidorVolta` the relay goes on listening (a new connection goes through at once), otherwise
     // it stops as fecha() would (call fecha() and then abre() to bring it back).
     void perdeRespostaDoCommit(bool servidorVolta) { perdeCommit_ = servidorVolta ? 1 : 2; }
+    // From now on a cut closes only the workstation's end of each link: the server's end stays open
+    // (until the relay is destroyed), so the server goes on with the session as if nothing happened,
+    // as when a network drops on the workstation's side.
+    void mantemLadoDoServidor() { mantemServidor_ = true; }
 
 private:
     void relata();
@@ -59,6 +64,8 @@ private:
     int aviso_[2] = {-1, -1};   // a byte written here stops the relay
     std::atomic<bool> cala_{false};
     std::atomic<int> perdeCommit_{0};   // 1: lose the next commit's answer, server back; 2: server away
+    std::atomic<bool> mantemServidor_{false};
+    std::vector<int> ladosDoServidor_;   // the server's ends kept open after a cut (the relay's thread)
     std::thread thread_;
 };
 

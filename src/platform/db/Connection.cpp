@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QStringList>
 #include <QUuid>
 #include <QTime>
 
@@ -223,25 +224,37 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
 
 void Connection::configuraSessao()
 {
-    execDireto(QStringLiteral("SET client_encoding TO 'UTF8'"));
-    // The server's notices (an extension already there, a name cut short) are no words of the program:
-    // the driver would print them on the terminal of whoever runs it.
-    execDireto(QStringLiteral("SET client_min_messages TO warning"));
-    // A save waits for rows another workstation holds only so long, then fails with a lock
-    // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
-    execDireto(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, settings_.esperaBloqueioMs)));
-    // Every statement of the program is a look-up, a list or a save: none runs long enough to repay
-    // compiling it. The planner's cost of a LIMIT over a long range (a line's prefix read until a
-    // block is found) passes the server's JIT threshold, and compiling then takes a few hundred
-    // milliseconds of a read that needs a few.
-    execDireto(QStringLiteral("SET jit = off"));
+    // Set up in one round trip: a session opened again after a lost link pays one wait for the
+    // network, not one per setting.
+    QStringList sql{QStringLiteral("SET client_encoding TO 'UTF8'"),
+                    // The server's notices (an extension already there, a name cut short) are no words
+                    // of the program: the driver would print them on the terminal of whoever runs it.
+                    QStringLiteral("SET client_min_messages TO warning"),
+                    // A save waits for rows another workstation holds only so long, then fails with a
+                    // lock refusal the form tells the user, instead of every workstation hanging behind
+                    // a stalled one.
+                    QStringLiteral("SET lock_timeout = %1").arg(std::max(0, settings_.esperaBloqueioMs)),
+                    // Every statement of the program is a look-up, a list or a save: none runs long
+                    // enough to repay compiling it. The planner's cost of a LIMIT over a long range (a
+                    // line's prefix read until a block is found) passes the server's JIT threshold, and
+                    // compiling then takes a few hundred milliseconds of a read that needs a few.
+                    QStringLiteral("SET jit = off")};
     if (!settings_.esquema.isEmpty()) {
         // Schema names come from the program or the tests, never from a user: still, accept only
         // plain identifiers.
         if (!identificadorValido(settings_.esquema))
             throw DbError(-1, QStringLiteral("Nome de esquema inválido: %1").arg(settings_.esquema));
-        execDireto(QStringLiteral("SET search_path TO %1").arg(settings_.esquema));
+        sql.append(QStringLiteral("SET search_path TO %1").arg(settings_.esquema));
     }
+    // The session's number on the server, first (the driver answers the first statement's rows):
+    // should its link drop, a new session can ask whether the server still runs this one (and a
+    // transaction it held).
+    sql.prepend(QStringLiteral("SELECT pg_backend_pid()"));
+    const QString texto = sql.join(QStringLiteral("; "));
+    QSqlQuery q(database());
+    if (!q.exec(texto))
+        falha(q.lastError(), texto);
+    pid_ = q.next() ? q.value(0).toLongLong() : 0;
 }
 
 bool Connection::sessaoPerdida() const
@@ -253,6 +266,10 @@ void Connection::reabre()
 {
     // Whatever happens below, the old session is not used again.
     perdida_ = true;
+    // The session the link was lost with (not one that could not even be opened since).
+    if (pid_ != 0)
+        pidPerdida_ = pid_;
+    pid_ = 0;
     // What the old session prepared and what it was told about tables went with it.
     sentencas_.clear();
     tabelas_.clear();
@@ -299,6 +316,24 @@ decltype(auto) Connection::comSessao(const QString& sql, F&& corre)
     }
     reabre();
     return corre();
+}
+
+bool Connection::sessaoPerdidaEmTransacao()
+{
+    if (engine() != Engine::PostgreSQL)
+        return false;
+    // The session just found lost is the one asked about (the question itself opens the new one).
+    const qint64 pid = sessaoPerdida() && pid_ != 0 ? pid_ : pidPerdida_;
+    if (pid == 0)
+        return false;
+    // Only the sessions of the same login show their state; any other answers nothing, as if gone.
+    const bool viva = scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? AND pid <> pg_backend_pid() "
+                                            "AND state IN ('active', 'idle in transaction', 'idle in transaction (aborted)')"),
+                             {pid})
+                          .toInt() > 0;
+    if (!viva && pidPerdida_ == pid)
+        pidPerdida_ = 0;   // over: its transaction was committed or undone, for good
+    return viva;
 }
 
 void Connection::defineEsperaBloqueio(int ms)

@@ -140,6 +140,13 @@ public:
     // LOCAL in the same round trip), so it costs no round trip of its own, setting it or going back.
     void defineEsperaBloqueio(int ms);
 
+    // PostgreSQL: whether the server still runs the session this connection lost (the network dropped
+    // on this side only, and the server has not noticed) with a transaction of it open: its rows stay
+    // held, and a commit it was sent may still come to pass, until the server ends that session. False
+    // on SQLite, when no session was lost, or once the lost one is over (asked again after that, it is
+    // not looked for). Asked on the current session; throws DbError when the server cannot be reached.
+    bool sessaoPerdidaEmTransacao();
+
     // Runs f inside a transaction: commits when f returns, rolls back and rethrows when it throws.
     template <class F>
     decltype(auto) transaction(F&& f)
@@ -211,6 +218,9 @@ private:
     // A statement met the link gone: the session is not used again; the next statement outside a
     // transaction opens a new one.
     bool perdida_ = false;
+    // PostgreSQL: the server's number of the current session, and of the last one lost (0: none).
+    qint64 pid_ = 0;
+    qint64 pidPerdida_ = 0;
 
     // PostgreSQL statements prepared on this connection, by their text: the name and when last used.
     struct Sentenca {
