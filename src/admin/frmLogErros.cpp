@@ -185,9 +185,10 @@ frmLogErros::frmLogErros(QWidget* parent) : QWidget(parent)
 
 void frmLogErros::filtrar()
 {
-    // Whole minutes: from second 00 of the start minute up to the end of the end minute.
-    const QDateTime de = minuto(dtpDtInicial->dateTime());
-    const QDateTime ate = minuto(dtpDtFinal->dateTime()).addSecs(60);
+    // From second 01 of the start minute through second 59 of the end minute: a return recorded at
+    // second 00 of the start minute is not listed, as this log has always been read.
+    const QDateTime de = minuto(dtpDtInicial->dateTime()).addSecs(1);
+    const QDateTime ate = minuto(dtpDtFinal->dateTime()).addSecs(59);
     std::optional<int> armador, deposito;
     if (armador_->temEscolha())
         armador = armador_->id().toInt();

@@ -69,7 +69,7 @@ protected:
     QPointer<frmLogErros> form;
 };
 
-TEST_P(LogErros, TheWholeMinutesOfThePeriodLineAndDepotNewestReturnFirst)
+TEST_P(LogErros, ThePeriodFromSecond01ToSecond59LineAndDepotNewestReturnFirst)
 {
     erro(QStringLiteral("A0000000000"), QStringLiteral("2026-03-02 10:14:59"), QStringLiteral("2026-03-02 11:00:00"), msc, santos);
     erro(QStringLiteral("B0000000000"), QStringLiteral("2026-03-02 10:15:00"), QStringLiteral("2026-03-02 11:00:03"), msc, santos);
@@ -81,15 +81,15 @@ TEST_P(LogErros, TheWholeMinutesOfThePeriodLineAndDepotNewestReturnFirst)
     EXPECT_EQ(form->grade()->model()->columnCount(), 8);
     EXPECT_EQ(form->grade()->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Mensagem "));
 
-    // One minute: its seconds 00 to 59, second 00 included.
+    // One minute: its seconds 01 to 59; a return recorded at second 00 of the start minute is not listed.
     periodo(QStringLiteral("02/03/2026 10:15"), QStringLiteral("02/03/2026 10:15"));
     clica(form, QStringLiteral("cmdFiltro"));
-    EXPECT_EQ(containers(), (QStringList{QStringLiteral("B0000000000"), QStringLiteral("D0000000000"), QStringLiteral("C0000000000")}));
+    EXPECT_EQ(containers(), (QStringList{QStringLiteral("D0000000000"), QStringLiteral("C0000000000")}));
     // The first row fills the details.
-    EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblContainer"))->text(), QStringLiteral("B0000000000"));
-    EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblDtRegistro"))->text(), QStringLiteral("02/03/2026 10:15:00"));
-    EXPECT_EQ(acha<QPlainTextEdit>(form, QStringLiteral("txtLog"))->toPlainText(), QStringLiteral("Erro de B0000000000"));
-    EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblDeposito"))->text(), QStringLiteral("SSZ"));
+    EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblContainer"))->text(), QStringLiteral("D0000000000"));
+    EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblDtRegistro"))->text(), QStringLiteral("02/03/2026 10:15:59"));
+    EXPECT_EQ(acha<QPlainTextEdit>(form, QStringLiteral("txtLog"))->toPlainText(), QStringLiteral("Erro de D0000000000"));
+    EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblDeposito"))->text(), QStringLiteral("RIO"));
 
     // A line and a depot, resolved from their codes.
     periodo(QStringLiteral("02/03/2026 10:00"), QStringLiteral("02/03/2026 10:59"));

@@ -6,7 +6,7 @@ QList<ErroEstimativa> errosDeEstimativa(db::Connection& c, const QDateTime& de, 
                                         std::optional<int> deposito)
 {
     QString sql = QStringLiteral("SELECT CRUN_ID, ESMT_ID, CONTAINER, DATA_GRAVACAO, DATA_RETORNO, MENSAGEM_RETORNO, ARM_CODE, DEPOT_CODE "
-                                 "FROM v_log_erro_estimativas WHERE DATA_GRAVACAO >= ? AND DATA_GRAVACAO < ?");
+                                 "FROM v_log_erro_estimativas WHERE DATA_GRAVACAO >= ? AND DATA_GRAVACAO <= ?");
     QVariantList vs{de, ate};
     if (armador) {
         sql += QStringLiteral(" AND ARM_ID = ?");
