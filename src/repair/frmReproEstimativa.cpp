@@ -87,7 +87,7 @@ void frmReproEstimativa::monta()
 {
     auto* fra = new QGroupBox(QStringLiteral("Oficina"), this);
     auto* g = new QGridLayout(fra);
-    poeUnidade(fra, g);
+    poeUnidade(fra, g, 0);
 
     SSTab1 = new QTabWidget(fra);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
