@@ -166,7 +166,9 @@ void frmReproEstimativa::limpaTela()
 
 void frmReproEstimativa::mostraLinhas(qint64 esmtId, bool soContainer)
 {
-    QList<dados::LinhaReparo> ls = dados::linhasDaRevisaoReparo(banco(), esmtId, {.soContainer = soContainer, .exigeResponsavel = false});
+    // The reprocessing lists the revision's lines that the looked-up visit carries.
+    QList<dados::LinhaReparo> ls =
+        dados::linhasDaRevisaoReparo(banco(), esmtId, {.soContainer = soContainer, .exigeResponsavel = false, .crunId = crunId_});
     const dados::TotaisPorPagador t = dados::totaisPorPagador(ls, dados::regraReprocessamento());
     totDono.mostra(t.dono);
     totLessor.mostra(t.lessor);

@@ -258,6 +258,33 @@ TEST_P(AdmEstimativas, TheWorkshopNumberBoxHoldsElevenCharactersOnlyOnTheScreens
     }
 }
 
+// A line filed on the revision under another unit's visit: the reprocessing lists only the looked-up
+// visit's lines, the deletion every line of the revision.
+TEST_P(AdmEstimativas, OnlyTheReprocessingLeavesOutARevisionsLineOfAnotherVisit)
+{
+    const QString num = numero(QStringLiteral("LINU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"));
+    const qint64 outra = visitaNoStatus(numero(QStringLiteral("OUTU123456")), QStringLiteral("AE"));
+    const qint64 e = revisao(crun, 0, entrada);
+    item(e, crun, 1, {});
+    item(e, outra, 2, {});
+    const struct {
+        std::function<FormOficina*()> abreTela;
+        int linhas;
+    } casos[] = {
+        {[this] { return abre<frmReproEstimativa>("mnuRepEstEdi", "frmReproEstimativa"); }, 1},
+        {[this] { return abre<frmExcEstima>("mnuExcEst", "frmExcEstima"); }, 2},
+    };
+    for (const auto& c : casos) {
+        FormOficina* f = c.abreTela();
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("grdAvarias"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(f->grdAvarias->model()->rowCount(), c.linhas);
+    }
+}
+
 // ---- cancelling an approval ---------------------------------------------------------------------
 
 TEST_P(AdmEstimativas, CancellingAnApprovalEmptiesBothAndMovesTheStatusesBack)
