@@ -24,9 +24,9 @@ FormOficina::FormOficina(QWidget* parent, const QString& nome, const QString& ti
     setWindowTitle(titulo);
 }
 
-void FormOficina::poeUnidade(QWidget* quadro, QGridLayout* grade)
+void FormOficina::poeUnidade(QWidget* quadro, QGridLayout* grade, int maximoNumero)
 {
-    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
+    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), maximoNumero);
     alvoF4(txtCntr);
     poeCampo(grade, 0, 0, QStringLiteral("Container Nº"), txtCntr);
     lblTpCntr = rotulo(quadro, QStringLiteral("lblTpCntr"));

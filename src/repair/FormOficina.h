@@ -2,8 +2,9 @@
 
 // The shape of the workshop screens that look a unit up by its number and show one revision of its
 // estimate: the workshop entry and exit, the estimate's deletion, the workshop passage's cancellation
-// and the EDI reprocessing. Each has the number box (11 characters, F4) and the unit's type, tare, line,
-// status and cargo in the first two rows of its frame, and the tab "Reparos" with the revision's lines.
+// and the EDI reprocessing. Each has the number box (F4; 11 characters where the screen limits it) and
+// the unit's type, tare, line, status and cargo in the first two rows of its frame, and the tab
+// "Reparos" with the revision's lines.
 
 #include "repair/dados/VisitaReparo.h"
 
@@ -32,8 +33,9 @@ public:
 protected:
     FormOficina(QWidget* parent, const QString& nome, const QString& titulo);
 
-    // The number box and the unit's labels in rows 0 and 1 of `grade`, a grid of `quadro`.
-    void poeUnidade(QWidget* quadro, QGridLayout* grade);
+    // The number box and the unit's labels in rows 0 and 1 of `grade`, a grid of `quadro`. The box takes
+    // at most `maximoNumero` characters (0: any length, the look-up then judging a longer number).
+    void poeUnidade(QWidget* quadro, QGridLayout* grade, int maximoNumero);
     // The tab "Reparos": grdAvarias, read only, over `modelo`.
     void poeAbaReparos(QTabWidget* abas, QAbstractItemModel* modelo);
     // Leaving the number box for `sair` closes the window; for any other control runs `procura`.

@@ -34,7 +34,7 @@ void frmCancelOficina::monta()
 {
     auto* fra = new QGroupBox(this);
     auto* g = new QGridLayout(fra);
-    poeUnidade(fra, g);
+    poeUnidade(fra, g, 11);
 
     auto* SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

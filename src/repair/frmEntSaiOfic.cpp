@@ -63,7 +63,7 @@ void frmEntSaiOfic::monta()
 {
     auto* fraOfic = new QGroupBox(QStringLiteral("Oficina"), this);
     auto* g = new QGridLayout(fraOfic);
-    poeUnidade(fraOfic, g);
+    poeUnidade(fraOfic, g, 11);
     txtWorder = novaCaixa(fraOfic, QStringLiteral("txtWorder"), 14);
     Label21 = poeCampo(g, 2, 0, QStringLiteral("Work order"), txtWorder);
     Label21->setObjectName(QStringLiteral("Label21"));

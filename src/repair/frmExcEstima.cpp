@@ -29,7 +29,7 @@ void frmExcEstima::monta()
 {
     auto* fra = new QGroupBox(QStringLiteral("Oficina"), this);
     auto* g = new QGridLayout(fra);
-    poeUnidade(fra, g);
+    poeUnidade(fra, g, 0);
 
     auto* SSTab1 = new QTabWidget(fra);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -190,7 +190,7 @@ void frmImpEstimaLote::imprime()
             const QTreeWidgetItem* item = LvwImg->topLevelItem(i);
             const qint64 esmtId = item->text(kIdEstimativa).toLongLong();
             // An estimate without a line of the chosen party has nothing to print for it.
-            if (pagador && !dados::estimativaTemLinhaDoPagador(banco(), esmtId, *pagador))
+            if (pagador && !dados::estimativaTemLinhaDoPagador(banco(), esmtId, item->text(kNumero), *pagador))
                 continue;
             report::ControleRelatorio& r = report::CSTRELATORIO();
             r.reinicia();

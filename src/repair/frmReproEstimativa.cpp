@@ -87,7 +87,7 @@ void frmReproEstimativa::monta()
 {
     auto* fra = new QGroupBox(QStringLiteral("Oficina"), this);
     auto* g = new QGridLayout(fra);
-    poeUnidade(fra, g);
+    poeUnidade(fra, g, 0);
 
     SSTab1 = new QTabWidget(fra);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -166,7 +166,9 @@ void frmReproEstimativa::limpaTela()
 
 void frmReproEstimativa::mostraLinhas(qint64 esmtId, bool soContainer)
 {
-    QList<dados::LinhaReparo> ls = dados::linhasDaRevisaoReparo(banco(), esmtId, {.soContainer = soContainer, .exigeResponsavel = false});
+    // The reprocessing lists the revision's lines that the looked-up visit carries.
+    QList<dados::LinhaReparo> ls =
+        dados::linhasDaRevisaoReparo(banco(), esmtId, {.soContainer = soContainer, .exigeResponsavel = false, .crunId = crunId_});
     const dados::TotaisPorPagador t = dados::totaisPorPagador(ls, dados::regraReprocessamento());
     totDono.mostra(t.dono);
     totLessor.mostra(t.lessor);

@@ -14,6 +14,8 @@
 #include "platform/workbook/LeituraPlanilha.h"
 #include "repair/dados/AdministracaoEstimativa.h"
 #include "repair/frmCancAprovacao.h"
+#include "repair/frmCancelOficina.h"
+#include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstTempoReal.h"
 #include "repair/frmEstimativas.h"
 #include "repair/frmExcEstima.h"
@@ -192,6 +194,95 @@ TEST_P(AdmEstimativas, TheDeletionsLookUpTestsTheTrimmedBoxWithItsApostrophes)
     EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(u'|').toStdString();
     EXPECT_EQ(f->txtCntr->text(), num);
     EXPECT_EQ(f->visitaGuardada(), crun);
+}
+
+// What the deletion's look-up answers by the text left in the box: only blanks are an empty number that
+// no visit has; a length other than 11 skips the check digit; an "HLCU" number takes the table form.
+TEST_P(AdmEstimativas, TheDeletionsLookUpTestsTheCheckDigitOnlyWhereTheNumberAsksForIt)
+{
+    QString hlcu;
+    for (int serial = 100000; hlcu.isEmpty(); ++serial) {
+        const QString dez = QStringLiteral("HLCU%1").arg(serial);
+        if (DigitoCntrTabela(dez) != QString::number(DigitoCntr(dez)))
+            hlcu = dez + DigitoCntrTabela(dez);
+    }
+    const QString dez = QStringLiteral("DEZU123456");
+    const QString doze = numero(QStringLiteral("DOZU123456")) + QLatin1Char('9');
+    const QString errado = QStringLiteral("ERRU123456") + QString::number((DigitoCntr(QStringLiteral("ERRU123456")) + 1) % 10);
+    // No visit can bear a number of 12 characters: its look-up goes without the digit test to the search.
+    for (const QString& n : {hlcu, dez, errado})
+        visitaNoStatus(n, QStringLiteral("AR"));
+    const struct {
+        QString digitado, caixa;
+        QStringList avisos;
+        bool achada;
+    } casos[] = {
+        {QStringLiteral("   "), QString(), {QStringLiteral("Container já Saiu do Terminal !")}, false},
+        {dez, dez, {}, true},
+        {doze, doze, {QStringLiteral("Container já Saiu do Terminal !")}, false},
+        {hlcu, hlcu, {}, true},
+        {errado, errado, {QStringLiteral("Digito errado !")}, false},
+    };
+    auto* f = abre<frmExcEstima>("mnuExcEst", "frmExcEstima");
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        prompts.limpa();
+        procura(f, QStringLiteral("txtCntr"), c.digitado, QStringLiteral("cmdExcluir"));
+        EXPECT_EQ(prompts.textos(), c.avisos);
+        EXPECT_EQ(f->txtCntr->text(), c.caixa);
+        EXPECT_EQ(f->visitaGuardada() != 0, c.achada);
+    }
+}
+
+// The deletion and the reprocessing take a number of any length into the box (their look-ups judge
+// it); the workshop entry/exit and the passage's cancellation hold 11 characters.
+TEST_P(AdmEstimativas, TheWorkshopNumberBoxHoldsElevenCharactersOnlyOnTheScreensThatLimitIt)
+{
+    const QString doze = numero(QStringLiteral("DOZU123456")) + QLatin1Char('9');
+    const struct {
+        std::function<FormOficina*()> abreTela;
+        QString caixa;
+    } casos[] = {
+        {[this] { return abre<frmExcEstima>("mnuExcEst", "frmExcEstima"); }, doze},
+        {[this] { return abre<frmReproEstimativa>("mnuRepEstEdi", "frmReproEstimativa"); }, doze},
+        {[this] { return abre<frmEntSaiOfic>("mnuEntOfiEst", "frmEntSaiOfic"); }, doze.left(11)},
+        {[this] { return abre<frmCancelOficina>("mnuCanOfic", "frmCancelOficina"); }, doze.left(11)},
+    };
+    for (const auto& c : casos) {
+        FormOficina* f = c.abreTela();
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        digita(f, QStringLiteral("txtCntr"), doze);
+        EXPECT_EQ(f->txtCntr->text(), c.caixa);
+    }
+}
+
+// A line filed on the revision under another unit's visit: the reprocessing lists only the looked-up
+// visit's lines, the deletion every line of the revision.
+TEST_P(AdmEstimativas, OnlyTheReprocessingLeavesOutARevisionsLineOfAnotherVisit)
+{
+    const QString num = numero(QStringLiteral("LINU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"));
+    const qint64 outra = visitaNoStatus(numero(QStringLiteral("OUTU123456")), QStringLiteral("AE"));
+    const qint64 e = revisao(crun, 0, entrada);
+    item(e, crun, 1, {});
+    item(e, outra, 2, {});
+    const struct {
+        std::function<FormOficina*()> abreTela;
+        int linhas;
+    } casos[] = {
+        {[this] { return abre<frmReproEstimativa>("mnuRepEstEdi", "frmReproEstimativa"); }, 1},
+        {[this] { return abre<frmExcEstima>("mnuExcEst", "frmExcEstima"); }, 2},
+    };
+    for (const auto& c : casos) {
+        FormOficina* f = c.abreTela();
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("grdAvarias"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(f->grdAvarias->model()->rowCount(), c.linhas);
+    }
 }
 
 // ---- cancelling an approval ---------------------------------------------------------------------
@@ -481,6 +572,26 @@ TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewes
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
 }
 
+// The list keeps the case it was typed in: a lower-case number whose check digit holds still finds its
+// visit, and the result and the log carry it as typed.
+TEST_P(AdmEstimativas, TheBatchAuthorisationFindsTheVisitOfANumberTypedInLowerCase)
+{
+    QString digitado;
+    for (int serial = 100000; digitado.isEmpty(); ++serial) {
+        const QString dez = QStringLiteral("lcau%1").arg(serial);
+        if (DigitoCntr(dez) == DigitoCntr(dez.toUpper()))
+            digitado = dez + QString::number(DigitoCntr(dez));
+    }
+    const qint64 crun = visitaNoStatus(digitado.toUpper(), QStringLiteral("AR"));
+    const qint64 e = revisao(crun, 0, entrada);
+    item(e, crun, 1, {});
+    const dados::AutorizacaoLote a{.numero = digitado, .armId = arm, .armNome = QStringLiteral("LINHA LIN"), .armCode = QStringLiteral("LIN"),
+                                   .usuario = QStringLiteral("EVA")};
+    EXPECT_EQ(dados::autorizaReparoDoNumero(db(), a), QStringLiteral(" = Autoriazado !"));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AE"));
+    EXPECT_EQ(linhasDoLog(), QStringList{digitado + QStringLiteral("|Lote - Talvik|Aprovado|EVA|Aprovado")});
+}
+
 TEST_P(AdmEstimativas, ANumberWhoseAuthorisationFailsKeepsNothingAndStopsTheRun)
 {
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_ATIVO = 'T' WHERE ARM_ID = ?"), {arm});
@@ -762,12 +873,18 @@ TEST_P(AdmEstimativas, TheSinglePrintOfAnImportReturnCarriesTheThirdPartyHeading
 TEST_P(AdmEstimativas, TheBatchPrintSendsOneReportPerListedUnitAndSkipsOneWithoutTheParty)
 {
     QStringList nums;
+    qint64 primeira = 0;
     for (const char* dez : {"LTAU123456", "LTBU123456", "LTCU123456"}) {
         const QString num = numero(QString::fromLatin1(dez));
         const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
         const qint64 e = revisao(crun, 0, entrada);
         const bool semDono = nums.size() == 1;
         item(e, crun, 1, {.respoId = semDono ? kRespU : kRespO, .responsavel = semDono ? QStringLiteral("U") : QStringLiteral("O")});
+        // A line of the party filed on this estimate under another unit's visit does not count for it.
+        if (semDono)
+            item(e, primeira, 2, {.respoId = kRespO, .responsavel = QStringLiteral("O")});
+        if (nums.isEmpty())
+            primeira = crun;
         nums.append(num);
     }
     QTemporaryDir pasta;

@@ -233,8 +233,10 @@ QString autorizaReparoDoNumero(db::Connection& c, const AutorizacaoLote& a)
     if (n.size() < 11 || !n.at(10).isDigit() || n.mid(10, 1).toInt() != DigitoCntr(n))
         return QStringLiteral(" = Digito Invalido !");
     return c.transaction([&]() -> QString {
+        // Stored numbers are upper case and the number is matched whatever case it was typed in; the
+        // check digit above and the result and log keep the line as typed.
         db::Leitor v = c.le(QStringLiteral("SELECT CRUN_ID, ARM_ID, CRUN_STATUS FROM CNTR_RUN WHERE CRUN_NUMERO = ? ORDER BY CRUN_ID DESC LIMIT 1"),
-                            {n});
+                            {n.toUpper()});
         if (!v.proxima())
             return QStringLiteral(" = Container não Localizado !");
         const qint64 crunId = v.inteiro(QStringLiteral("CRUN_ID"));
@@ -403,9 +405,15 @@ std::optional<DepositoEstimativa> depositoDaEstimativa(db::Connection& c, qint64
     return d;
 }
 
-bool estimativaTemLinhaDoPagador(db::Connection& c, qint64 esmtId, qint64 respoId)
+bool estimativaTemLinhaDoPagador(db::Connection& c, qint64 esmtId, const QString& numero, qint64 respoId)
 {
-    return !c.scalar(QStringLiteral("SELECT ITES_ID FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND RESPO_ID = ? LIMIT 1"), {esmtId, respoId}).isNull();
+    // The line counts only when the visit it carries is one of the listed number: a line filed under
+    // another unit's visit does not make this unit's estimate one of the party's.
+    return !c.scalar(QStringLiteral("SELECT I.ITES_ID FROM ITENS_ESTIMATIVA I INNER JOIN ESTIMATIVAS E ON E.ESMT_ID = I.ESMT_ID "
+                                    "INNER JOIN CNTR_RUN R ON R.CRUN_ID = I.CRUN_ID "
+                                    "WHERE I.ESMT_ID = ? AND R.CRUN_NUMERO = ? AND I.RESPO_ID = ? LIMIT 1"),
+                     {esmtId, numero.toUpper(), respoId})
+                .isNull();
 }
 
 }  // namespace qv::dados

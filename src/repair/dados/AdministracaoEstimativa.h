@@ -152,7 +152,8 @@ struct DepositoEstimativa {
     QString identificador, banco, agencia, conta, favorecido, cnpj;   // bank block, as stored
 };
 std::optional<DepositoEstimativa> depositoDaEstimativa(db::Connection& c, qint64 depotId);
-// Whether the revision holds a line of that paying party.
-bool estimativaTemLinhaDoPagador(db::Connection& c, qint64 esmtId, qint64 respoId);
+// Whether the revision holds a line of that paying party whose visit bears the number (as listed; the
+// number is compared upper-cased, as the look-up that listed it read it).
+bool estimativaTemLinhaDoPagador(db::Connection& c, qint64 esmtId, const QString& numero, qint64 respoId);
 
 }  // namespace qv::dados

@@ -151,10 +151,15 @@ QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, Filtr
     if (filtro.exigeResponsavel)
         sql += QStringLiteral("INNER JOIN REPARO_RESPONSE E ON E.RESPO_ID = I.RESPO_ID ");
     sql += QStringLiteral("WHERE I.ESMT_ID = ?");
+    QVariantList parametros{esmtId};
+    if (filtro.crunId > 0) {
+        sql += QStringLiteral(" AND I.CRUN_ID = ?");
+        parametros.append(filtro.crunId);
+    }
     if (filtro.soContainer)
         sql += QStringLiteral(" AND S.SERV_TP_EQUIP = 'CON'");
     sql += QStringLiteral(" ORDER BY I.ITES_ITEM, I.ITES_ID");
-    db::Leitor l = c.le(sql, {esmtId});
+    db::Leitor l = c.le(sql, parametros);
     QList<LinhaReparo> r;
     while (l.proxima()) {
         LinhaReparo x;

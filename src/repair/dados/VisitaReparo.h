@@ -85,6 +85,7 @@ struct LinhaReparo {
 struct FiltroLinhasReparo {
     bool soContainer = false;       // only services with SERV_TP_EQUIP "CON"
     bool exigeResponsavel = false;  // only lines with a known REPARO_RESPONSE row (respoCode read)
+    qint64 crunId = 0;              // only lines filed under this visit (0: whatever visit they carry)
 };
 // The revision's lines whose service, damage and location are known, by item.
 QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, FiltroLinhasReparo filtro);
