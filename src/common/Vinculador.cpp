@@ -183,12 +183,13 @@ QString Campo::normalizado(const QString& texto) const
     QString t = texto;
     if (normalizacao_ & Maiusculas)
         t = t.toUpper();
-    if (normalizacao_ & SemAcentos)
-        t = TiraAcentos(t);
     if (normalizacao_ & AparaEspacos)
         t = aparaEspacos(t);
     if (normalizacao_ & SemApostrofos)
         t = semApostrofos(t);
+    // Last, on the trimmed text: a sign it drops leaves the blank beside it ("NAVIO ’" keeps "NAVIO ").
+    if (normalizacao_ & SemAcentos)
+        t = TiraAcentos(t);
     return t;
 }
 

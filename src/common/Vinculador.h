@@ -27,7 +27,8 @@ namespace qv {
 
 class ParCodigoNome;
 
-// What a text field does to the typed text before it is checked and stored.
+// What a text field does to the typed text before it is checked and stored, in this order: capitals,
+// trimming, apostrophes, and accents last (a sign TiraAcentos drops leaves the blank beside it).
 enum Normalizacao : unsigned {
     SemNormalizar = 0,
     Maiusculas = 1,       // capitals

@@ -555,6 +555,29 @@ TEST_P(CadastrosComUso, AVisitWrittenMeanwhileRefusesTheDeletionWithTheSameMessa
     EXPECT_EQ(logs(), 0);
 }
 
+// A row another workstation deleted after the list was read: the confirmed deletion finds nothing to
+// delete, says nothing of it, still writes its log row and reads the list again.
+TEST_P(CadastrosComUso, ARowDeletedMeanwhileIsLoggedAsDeletedAndLeavesTheList)
+{
+    const qint64 a = semeia(QStringLiteral("KA001"), QStringLiteral("ZULU"));
+    const qint64 b = semeia(QStringLiteral("KB002"), QStringLiteral("ALFA"));
+    FrmNavegacao* nav = abre();
+    poeNaLinha(QStringLiteral("KA"));
+    ASSERT_EQ(nav->celula(0).toLongLong(), a);
+    db().exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(caso().tabela, caso().campoId), {a});
+
+    prompts.responde({true});
+    clica(nav, caso().botaoExcluir);
+    EXPECT_EQ(prompts.textos(), QStringList{caso().pergunta +
+                                            (caso().colunaPergunta == 1 ? QStringLiteral("KA001") : QStringLiteral("ZULU")) +
+                                            QStringLiteral(" ) ? ")});
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("KA001"), caso().rotinaExcluir, QStringLiteral("Exclusao"),
+                                        QStringLiteral("TESTE"), caso().programaExcluir}));
+    EXPECT_EQ(nav->modelo()->posicaoDoId(a), -1);
+    EXPECT_NE(nav->modelo()->posicaoDoId(b), -1);
+    EXPECT_TRUE(coluna(caso().campoId, b).isValid());
+}
+
 std::string nomeDoCaso(const ::testing::TestParamInfo<std::tuple<int, db::Engine>>& info)
 {
     return std::string(casosCadastro().at(std::get<0>(info.param)).nome) +

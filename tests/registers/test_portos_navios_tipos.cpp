@@ -226,6 +226,21 @@ TEST_P(Navios, AccentsLeaveCodeNameImoAndLineButTheCallSignKeepsThemAndIsNeverCl
     EXPECT_EQ(ultimoLog().value(1), QStringLiteral("Navios - Talvik"));
 }
 
+// The accents go last, from the trimmed text: a sign they drop at either end leaves its blank.
+TEST_P(Navios, TheSignsTheAccentsDropGoAfterTheTrimming)
+{
+    abre<FrmNavio>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral("nav1"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral(" \u00BB são josé \u2019 "));
+    digita(e, QStringLiteral("txtNick"), QStringLiteral("imo \u201C"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT NAV_NOME FROM NAVIOS")).toString(), QStringLiteral(" SAO JOSE "));
+    EXPECT_EQ(valor(QStringLiteral("SELECT NAV_NICK FROM NAVIOS")).toString(), QStringLiteral("IMO "));
+}
+
 TEST_P(Navios, ListedByNameTestsCodeAndImoOnIncludeAndStoresManyEmptyImos)
 {
     insere(QStringLiteral("INSERT INTO NAVIOS (NAV_CODE, NAV_NOME, NAV_NICK) VALUES ('ZZ1', 'ALFA', '9000001') RETURNING NAV_ID"));

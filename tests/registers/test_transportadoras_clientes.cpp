@@ -171,6 +171,28 @@ TEST_P(Transportadoras, FieldRulesPartnerAndDeactivation)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
+// Code, name and the other texts that lose their accents: trimmed first, so a sign the accents drop
+// at an end leaves the blank beside it; the postcode keeps its signs.
+TEST_P(Transportadoras, TheSignsTheAccentsDropGoAfterTheTrimming)
+{
+    abre<FrmTransp>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral("tr \u2019"));
+    escolhe(e, QStringLiteral("cboPar"), QStringLiteral("NAO"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("\u00BB estação"));
+    digita(e, QStringLiteral("txtCidade"), QStringLiteral(" santos \u2022"));
+    digita(e, QStringLiteral("txtCep"), QStringLiteral("\u00BB 01"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT TRANSP_CODE, TRANSP_NOME, TRANSP_CID, TRANSP_CEP FROM TRANSPORT"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("TR "));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral(" ESTACAO"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("SANTOS "));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("\u00BB 01"));
+}
+
 TEST_P(Transportadoras, UsageAtGateInIsToldBeforeUsageAtGateOut)
 {
     const qint64 id = insere(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_CODE, TRANSP_NOME) VALUES ('TR1', 'T') RETURNING TRANSP_ID"));
