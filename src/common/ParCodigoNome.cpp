@@ -145,7 +145,8 @@ bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, con
         exigeIdentificador(campoId);
 
     caixa->setText(semApostrofos(caixa->text()));
-    const QString valor = caixa->text().trimmed();
+    // Only the spaces at the ends go: a tab or a line break pasted with the code stays part of it.
+    const QString valor = aparaEspacos(caixa->text());
 
     const QString terceiro = campoId.isEmpty() ? campoCodigo : campoId;
     const QString busca = campoId.isEmpty() ? campoCodigo : primeiroCampo;

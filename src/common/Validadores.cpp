@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "common/Banco.h"
 #include "common/dados/Containers.h"
+#include "common/Texto.h"
 
 #include <QDate>
 
@@ -149,7 +150,8 @@ QString FalhaNumeroCntr(const QString& numero, TesteCntr teste, const QString& n
 
 bool ValidaCNPJ(const QString& texto)
 {
-    const QString cnpj = texto.trimmed();
+    // Only spaces are trimmed: any other blank counts in the length.
+    const QString cnpj = aparaEspacos(texto);
     if (cnpj.size() != 14)
         return false;
     auto digitoVerificador = [&](int quantos) {

@@ -143,6 +143,23 @@ TEST_P(ParDeposito, UnknownOrRetiredCodeEmptiesThePair)
     }
 }
 
+TEST_P(ParDeposito, OnlySpacesAroundATypedCodeAreIgnored)
+{
+    const struct { const char* codigo; bool achou; } casos[] = {
+        {"  STS  ", true},
+        {"STS\t", false},   // a tab pasted with the code is part of it
+        {"\tSTS", false},
+    };
+    for (const auto& c : casos) {
+        prompts.limpa();
+        caixa->setText(QString::fromLatin1(c.codigo));
+        foca(form, QStringLiteral("txtDepot"));
+        foca(form, QStringLiteral("txtOutro"));
+        EXPECT_EQ(par->temEscolha(), c.achou) << c.codigo;
+        EXPECT_EQ(prompts.textos(), c.achou ? QStringList() : QStringList{QStringLiteral("Código não cadastrado !")}) << c.codigo;
+    }
+}
+
 TEST_P(ParDeposito, EmptiedBoxKeepsThePreviousChoice)
 {
     digitaCodigo(QStringLiteral("STS"));

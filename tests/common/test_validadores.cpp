@@ -156,6 +156,7 @@ TEST(Documentos, Cnpj)
         {"60601978000130", true},
         {"33592110000149", true},
         {" 11222333000181 ", true},   // trimmed before the length test
+        {"\t11222333000181", false},  // only spaces are trimmed
         {"00000000000000", true},
         {"______________", true},     // the untouched masked box
         {"11222333000182", false},

@@ -154,6 +154,24 @@ TEST_P(TrocaDeposito, NothingChangesWithoutAChosenDepot)
     EXPECT_EQ(principal()->formularioAberto(QStringLiteral("frmZIRTrocaDeposito")), nullptr);
 }
 
+TEST_P(TrocaDeposito, OnlyTheSpacesAroundATypedCodeAreDropped)
+{
+    QWidget* f = abreTroca();
+    ASSERT_NE(f, nullptr);
+    const struct { const char* codigo; bool achou; } casos[] = {
+        {"  RIO01 ", true},
+        {"RIO01\t", false},  // a tab pasted with the code is part of it
+    };
+    for (const auto& c : casos) {
+        prompts.limpa();
+        acha<QLineEdit>(f, QStringLiteral("txtDepot"))->setText(QString::fromLatin1(c.codigo));
+        foca(f, QStringLiteral("txtDepot"));
+        foca(f, QStringLiteral("cboDepot"));
+        EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboDepot"))->currentIndex() >= 0, c.achou) << c.codigo;
+        EXPECT_EQ(prompts.textos(), c.achou ? QStringList() : QStringList{QStringLiteral("Código não cadastrado !")}) << c.codigo;
+    }
+}
+
 TEST_P(TrocaDeposito, SameDepotIsRewrittenAndLogged)
 {
     QWidget* f = abreTroca();
