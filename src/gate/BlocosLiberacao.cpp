@@ -6,6 +6,7 @@
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/Lacres.h"
 #include "gate/BlocosPortaria.h"
@@ -30,10 +31,6 @@ QDateTime aoMinutoDaLiberacao(const QDateTime& d)
     return aoMinuto(d);
 }
 
-QDateTime guardadoSeMostrado(const QDateTime& lido, const QDateTime& guardado)
-{
-    return guardado.isValid() && lido.isValid() && lido == aoMinuto(guardado) ? guardado : lido;
-}
 
 BlocoDataLiberacao::BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* gravar, QWidget* cmdLimpar, QWidget* cmdSair)
     : QObject(pai), ordem_(ordem), gravar_(gravar), cmdLimpar_(cmdLimpar), cmdSair_(cmdSair)
@@ -48,9 +45,17 @@ BlocoDataLiberacao::BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* g
     aoPerderFoco(rozHora, [this](QWidget*) { confereHora(); });
 }
 
+void BlocoDataLiberacao::esqueceGuardado()
+{
+    if (Preenchimento* p = Preenchimento::doFormulario(rozDTPSaida)) {
+        p->esquece(rozDTPSaida);
+        p->esquece(rozHora);
+    }
+}
+
 void BlocoDataLiberacao::atualiza()
 {
-    guardado_ = {};
+    esqueceGuardado();
     const QDateTime agora = banco().agoraServidor();
     rozDTPSaida->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
     rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
@@ -58,13 +63,13 @@ void BlocoDataLiberacao::atualiza()
 
 void BlocoDataLiberacao::atualizaHora()
 {
-    guardado_ = {};
+    esqueceGuardado();
     rozHora->setText(banco().agoraServidor().toString(QStringLiteral("HH:mm")));
 }
 
 void BlocoDataLiberacao::preencheDaEstacao()
 {
-    guardado_ = {};
+    esqueceGuardado();
     const QDateTime agora = QDateTime::currentDateTime();
     rozDTPSaida->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
     rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
@@ -72,22 +77,30 @@ void BlocoDataLiberacao::preencheDaEstacao()
 
 QDateTime BlocoDataLiberacao::momento() const
 {
-    return guardadoSeMostrado(QDateTime::fromString(textoMascarado(rozDTPSaida) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato),
-                              guardado_);
+    const QDateTime lido = QDateTime::fromString(textoMascarado(rozDTPSaida) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato);
+    if (const Preenchimento* p = Preenchimento::doFormulario(rozDTPSaida); p && p->intocada(rozDTPSaida) && p->intocada(rozHora))
+        return p->valor(rozHora, lido).toDateTime();
+    return lido;
 }
 
 void BlocoDataLiberacao::mostra(const QDateTime& quando)
 {
-    guardado_ = quando;
+    // A release stored without a moment leaves the boxes as the look-up set them (the clock).
     if (!quando.isValid())
         return;
-    rozDTPSaida->setText(quando.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(quando.toString(QStringLiteral("HH:mm")));
+    Preenchimento* p = Preenchimento::doFormulario(rozDTPSaida);
+    if (!p) {
+        rozDTPSaida->setText(quando.toString(QStringLiteral("dd/MM/yyyy")));
+        rozHora->setText(quando.toString(QStringLiteral("HH:mm")));
+        return;
+    }
+    p->preenche(rozDTPSaida, quando, Preenchimento::Modo::Correcao, quando.toString(QStringLiteral("dd/MM/yyyy")));
+    p->preenche(rozHora, quando, Preenchimento::Modo::Correcao, quando.toString(QStringLiteral("HH:mm")));
 }
 
 void BlocoDataLiberacao::limpa()
 {
-    guardado_ = {};
+    esqueceGuardado();
     rozDTPSaida->clear();
     rozHora->clear();
 }
@@ -232,22 +245,18 @@ bool instrucaoPendenteBloqueia(db::Connection& c, const QString& numero, QPushBu
 void mostraMotoristaDaSaida(const dados::VisitaDaLiberacao& v, BlocoMotorista& mot, QPlainTextEdit* obs, QLineEdit* lacrePorta,
                             QLineEdit* lacreMaquina)
 {
-    // The stored release whole: a value it lacks, null or blank, empties its box (nothing of the unit
-    // shown before stays).
-    if (!v.transpCodeSaida.isEmpty())
-        mot.transportadora->mostraCodigo(v.transpCodeSaida);
-    else
-        mot.transportadora->limpa();
-    mot.txtMotorista->setText(v.motoristaSaida);
-    if (!v.motoCpfSaida.isEmpty()) {
-        mot.txtRg->setText(v.motoCpfSaida);
+    // The stored release whole, through the form's fill place: a value it lacks, null or blank, empties
+    // its box (nothing of the unit shown before stays), a text wider than its box shows whole.
+    Preenchimento& p = *Preenchimento::doFormulario(obs);
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    p.preenche(mot.transportadora, v.transpCodeSaida, correcao);
+    p.preenche(mot.txtMotorista, v.motoristaSaida, correcao);
+    p.preenche(mot.txtRg, v.motoCpfSaida, correcao);
+    if (!v.motoCpfSaida.trimmed().isEmpty())
         mot.confereCpf();
-    } else {
-        mot.txtRg->clear();
-    }
-    obs->setPlainText(v.observacaoSaida);
-    lacrePorta->setText(v.lacrePorta);
-    lacreMaquina->setText(v.lacreMaquina);
+    p.preenche(obs, v.observacaoSaida, correcao);
+    p.preenche(lacrePorta, v.lacrePorta, correcao);
+    p.preenche(lacreMaquina, v.lacreMaquina, correcao);
 }
 
 QString recusaDoPrazoNaConsulta(const QDateTime& saida, const PrazosDaVisita& p)

@@ -31,10 +31,6 @@ struct VisitaDaLiberacao;
 
 namespace qv::portaria {
 
-// The moment boxes show (`lido`, to the minute), or `guardado`, the stored moment they were filled
-// with, while they still show it: its seconds survive a save that did not change it.
-QDateTime guardadoSeMostrado(const QDateTime& lido, const QDateTime& guardado);
-
 // The release's date and time: rozDTPSaida ("##/##/####") and rozHora ("##:##"), read together, day
 // first, as one moment to the minute.
 class BlocoDataLiberacao : public QObject {
@@ -67,7 +63,8 @@ public:
     // The workstation's date and time (the shipment release's partial clear).
     void preencheDaEstacao();
     // The release moment; invalid when the boxes do not form one. While they still show the moment
-    // `mostra` put there, that stored moment whole (its seconds kept).
+    // `mostra` filled them with (through the form's fill place), that stored moment whole (its seconds
+    // kept).
     QDateTime momento() const;
     void mostra(const QDateTime& quando);
     // Both boxes on their empty masks.
@@ -85,12 +82,13 @@ public:
 private:
     void confereData(QWidget* novoFoco);
     void confereHora();
+    // The boxes now show a moment of the screen's own (the clock, a clear): the fill is forgotten.
+    void esqueceGuardado();
 
     Ordem ordem_;
     QPointer<QPushButton> gravar_;
     QPointer<QWidget> cmdLimpar_, cmdSair_;
     QDate entrada_;
-    QDateTime guardado_;
     QString antesDaEntrada_ = QStringLiteral("Data da Liberação e menor que a data da Entrada !");
 };
 

@@ -1,5 +1,6 @@
 #include "gate/FormLiberacaoLeasing.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -238,6 +239,20 @@ void FormLiberacaoLeasing::monta()
     for (ParCodigoNome* p : {mot->transportadora, terminal_, cliente_})
         if (p)
             p->brancosContamComoTexto();
+    // "Fixar os dados": the next unit's look-up keeps what the clerk fixed (the sale keeps more).
+    const auto fixa = [this] { return chkFixa->isChecked(); };
+    QList<QWidget*> fixados{mot->txtPlaca, mot->txtMotorista, txtObs, txtLacreTerm, txtLacreMaqui, txtNBooking};
+    QList<ParCodigoNome*> paresFixados{mot->transportadora, terminal_, leasing_};
+    if (tipo_ == Tipo::Venda) {
+        fixados << mot->txtRg << chkHandling << txtSolicServ << txtNContrato << txtDoc;
+        paresFixados << armador_ << cliente_;
+    }
+    for (ParCodigoNome* p : paresFixados)
+        if (p)
+            fixados << p->caixa();
+    for (QWidget* w : fixados)
+        if (w)
+            preenchimento_->mantem(w, fixa);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -416,8 +431,11 @@ std::optional<dados::VisitaDaLiberacao> FormLiberacaoLeasing::procuraVisita(QWid
                                                       mot->cboTransp, mot->txtMotorista, mot->txtPlaca, txtLacreTerm, txtLacreMaqui,
                                                       txtObs, cmdGravar})
         w->setEnabled(true);
-    // Each look-up starts from nothing: no visit, document or truck of an earlier unit goes on.
+    // Each look-up starts from nothing: no visit, document or truck of an earlier unit goes on, and
+    // what its load filled and the clerk did not type over is emptied ("Fixar os dados" keeps the
+    // truck, the terminal, the lessor, the remarks and the seals).
     esqueceUnidade();
+    preenchimento_->novaConsulta();
     // Only a truly empty box ends the check: one of blanks is trimmed to nothing and not found.
     if (txtCntr->text().isEmpty())
         return std::nullopt;
@@ -517,23 +535,20 @@ void FormLiberacaoLeasing::avisaPrazoNaConsulta()
 
 void FormLiberacaoLeasing::mostraTaraETipo(const dados::VisitaDaLiberacao& v, bool correcao)
 {
-    if (!v.tara.isNull())
-        lblTara->setText(textoDoNumero(v.tara));
-    if (v.typeCode.isEmpty())
-        return;
+    const auto modo = correcao ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(lblTara, v.tara, modo, textoDoNumero(v.tara));
     // The sale shows the trimmed description, its first 36 characters (whole in a correction); the
     // other releases 30 characters of the description, of the type's name in a correction.
     const QString nome = tipo_ == Tipo::Venda ? (correcao ? v.typeDesc : v.typeDesc.left(36))
                                               : (correcao ? v.typeNome : v.typeDesc).left(30).trimmed();
-    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + nome);
+    preenchimento_->preenche(lblTpCntr, codigoLido(v.typeCode), modo, v.typeCode + QLatin1Char(' ') + nome);
 }
 
 void FormLiberacaoLeasing::mostraUnidade(const dados::VisitaDaLiberacao& v, bool correcao)
 {
     mostraTaraETipo(v, correcao);
     txtLacreMaqui->setEnabled(v.typeTipo == QLatin1String("R"));
-    if (!v.armNome.isEmpty())
-        lblArmador->setText(v.armNome);
+    preenchimento_->preenche(lblArmador, codigoLido(v.armNome), correcao ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
     armIdUnidade_ = v.armId;
 }
 
@@ -735,6 +750,12 @@ bool FormLiberacaoLeasing::confereMomentoAoGravar(QDateTime& saida)
     return confereSaidaAoGravar(*data, prazos_, saida);
 }
 
+QString FormLiberacaoLeasing::textoGuardado(const QWidget* caixa, const QString& lido) const
+{
+    const QVariant v = preenchimento_->texto(caixa, lido);
+    return v.isNull() ? lido : v.toString();
+}
+
 void FormLiberacaoLeasing::preencheLiberacao(dados::LiberacaoDaTela& l, const QDateTime& saida) const
 {
     l.numero = numeroLembrado_;
@@ -746,12 +767,12 @@ void FormLiberacaoLeasing::preencheLiberacao(dados::LiberacaoDaTela& l, const QD
     l.armId = armIdUnidade_;
     l.transpId = mot->transportadora->id().toLongLong();
     l.termId = terminal_ ? terminal_->id().toLongLong() : 0;
-    l.placa = mot->txtPlaca->text();
-    l.cpf = mot->txtRg->text();
-    l.motorista = mot->txtMotorista->text();
-    l.observacao = txtObs->toPlainText();
-    l.lacrePorta = txtLacreTerm->text();
-    l.lacreMaquina = txtLacreMaqui->text();
+    l.placa = textoGuardado(mot->txtPlaca, mot->txtPlaca->text());
+    l.cpf = textoGuardado(mot->txtRg, mot->txtRg->text());
+    l.motorista = textoGuardado(mot->txtMotorista, mot->txtMotorista->text());
+    l.observacao = textoGuardado(txtObs, txtObs->toPlainText());
+    l.lacrePorta = textoGuardado(txtLacreTerm, txtLacreTerm->text());
+    l.lacreMaquina = textoGuardado(txtLacreMaqui, txtLacreMaqui->text());
     l.handlingLivre = chkHandling->isChecked();
     l.precadId = preCadastroLembrado();
     l.usuario = sessao().UsuarioLogin;

@@ -1,5 +1,6 @@
 #include "gate/frmLibVenda.h"
 
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
@@ -134,16 +135,13 @@ void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         mot->txtRg->setText(v.motoRgSaida);
         mot->confereCpf();
     }
-    mostraHandling(*chkHandling, v.handlingSaida);
-    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
+    preenchimento_->preenche(txtSolicServ, v.solicitacaoSaida, Preenchimento::Modo::Correcao, v.solicitacaoSaida.toUpper());
     if (!v.transpCodeSaida.isEmpty())
         mot->transportadora->mostraCodigo(v.transpCodeSaida);
     else
         mot->transportadora->limpa();
-    if (!v.clienteCodeSaida.isEmpty())
-        cliente_->mostraCodigo(v.clienteCodeSaida);
-    else
-        cliente_->limpa();
+    preenchimento_->preenche(cliente_, v.clienteCodeSaida, Preenchimento::Modo::Correcao);
     mostraUnidade(v, true);
     if (!v.armNome.isEmpty())
         tipoProprietario_ = v.armType;
@@ -248,7 +246,7 @@ bool frmLibVenda::confereGravacao()
     l.documento = txtNContrato->text();
     l.bkgNumero = txtNContrato->text().trimmed();
     l.clienteId = cliente_->id().toLongLong();
-    l.solicitacao = txtSolicServ->text();
+    l.solicitacao = textoGuardado(txtSolicServ, txtSolicServ->text());
     gravada_ = dados::VendaLiberada{};
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gate/frmLibVzEmb.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -487,7 +488,7 @@ void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     txtViagem->setText(v.viagemSaida);
     txtDoc->setText(v.solicitacaoSaida);
     cpfDaCorrecao(v);
-    mostraHandling(*chkHandling, v.handlingSaida);
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
     if (!v.armCode.isEmpty())
         armador_->mostraCodigo(v.armCode);
     else

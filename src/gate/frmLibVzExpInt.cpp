@@ -1,5 +1,6 @@
 #include "gate/frmLibVzExpInt.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -237,7 +238,7 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     txtReq->setText(v.agNumero);
     unidade_.CrunIdCntr = v.crunId;
     data->defineEntrada(v.dataEntrada.date());
-    mostraHandling(*chkHandling, v.handlingSaida);
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
     lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
     txtObs->setPlainText(v.observacaoSaida);
     txtLacreTerm->setText(v.lacrePorta);

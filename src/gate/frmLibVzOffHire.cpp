@@ -1,5 +1,6 @@
 #include "gate/frmLibVzOffHire.h"
 
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
@@ -108,25 +109,19 @@ void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         lembraPreCadastro(*v.precadIdSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
-    mostraHandling(*chkHandling, v.handlingSaida);
-    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
-    if (!v.termCodeSaida.isEmpty())
-        terminal_->mostraCodigo(v.termCodeSaida);
-    else
-        terminal_->limpa();
-    if (!v.leasCodeSaida.isEmpty())
-        leasing_->mostraCodigo(v.leasCodeSaida);
-    else
-        leasing_->limpa();
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
+    preenchimento_->preenche(txtSolicServ, v.solicitacaoSaida, Preenchimento::Modo::Correcao, v.solicitacaoSaida.toUpper());
+    preenchimento_->preenche(terminal_, v.termCodeSaida, Preenchimento::Modo::Correcao);
+    preenchimento_->preenche(leasing_, v.leasCodeSaida, Preenchimento::Modo::Correcao);
     mostraUnidade(v, true);
     // The release's booking is shown and kept; it cannot be changed in a correction.
     if (v.bkgId) {
-        txtNBooking->setText(v.bkgNumero);
+        preenchimento_->preenche(txtNBooking, v.bkgNumero, Preenchimento::Modo::Correcao);
         lembraDocumento(*v.bkgId);
         txtNBooking->setEnabled(false);
     } else {
         // Stored without a booking: the box must not keep the number the unit shown before left in it.
-        txtNBooking->clear();
+        preenchimento_->preenche(txtNBooking, QVariant(), Preenchimento::Modo::Correcao);
         esqueceDocumento();
         txtNBooking->setEnabled(true);
     }
@@ -237,7 +232,7 @@ bool frmLibVzOffHire::confereGravacao()
     l.leasId = leasing_->id().toLongLong();
     l.bkgId = documentoLembrado();
     l.bkgNumero = l.bkgId > 0 ? txtNBooking->text().trimmed() : QString();
-    l.solicitacao = txtSolicServ->text();
+    l.solicitacao = textoGuardado(txtSolicServ, txtSolicServ->text());
     gravada_ = dados::OffHireLiberada{};
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gate/frmLibVzOnHire.h"
 
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
@@ -97,33 +98,27 @@ void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     lembraVisita(v, Modo::Correcao);
     lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
-    mot->txtPlaca->setText(v.placaSaida);
+    preenchimento_->preenche(mot->txtPlaca, v.placaSaida, Preenchimento::Modo::Correcao);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
-    txtNBooking->setText(v.onhireBooking.toUpper());
+    preenchimento_->preenche(txtNBooking, v.onhireBooking, Preenchimento::Modo::Correcao, v.onhireBooking.toUpper());
     // The release's reservation is shown and kept; it cannot be changed in a correction.
     if (v.onhireId && !v.onhireDoc.isEmpty()) {
-        txtNContrato->setText(v.onhireDoc);
+        preenchimento_->preenche(txtNContrato, v.onhireDoc, Preenchimento::Modo::Correcao);
         lembraDocumento(*v.onhireId);
         txtNContrato->setEnabled(false);
-        lblContrato->setText(v.onhireContrato);
+        preenchimento_->preenche(lblContrato, v.onhireContrato, Preenchimento::Modo::Correcao);
     } else {
         // Stored without a reservation: nothing of the unit shown before stays in the box.
-        txtNContrato->clear();
+        preenchimento_->preenche(txtNContrato, QVariant(), Preenchimento::Modo::Correcao);
         esqueceDocumento();
-        lblContrato->clear();
+        preenchimento_->preenche(lblContrato, QVariant(), Preenchimento::Modo::Correcao);
         txtNContrato->setEnabled(true);
     }
-    mostraHandling(*chkHandling, v.handlingSaida);
-    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
-    if (!v.termCodeSaida.isEmpty())
-        terminal_->mostraCodigo(v.termCodeSaida);
-    else
-        terminal_->limpa();
-    if (!v.armCodeSaida.isEmpty())
-        armador_->mostraCodigo(v.armCodeSaida);
-    else
-        armador_->limpa();
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
+    preenchimento_->preenche(txtSolicServ, v.solicitacaoSaida, Preenchimento::Modo::Correcao, v.solicitacaoSaida.toUpper());
+    preenchimento_->preenche(terminal_, v.termCodeSaida, Preenchimento::Modo::Correcao);
+    preenchimento_->preenche(armador_, v.armCodeSaida, Preenchimento::Modo::Correcao);
     mostraUnidade(v, false);
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
         plan::MostraInstrucao(*inst);
@@ -224,8 +219,8 @@ bool frmLibVzOnHire::confereGravacao()
     l.armId = armador_->id().toLongLong();
     l.armIdDono = armIdUnidade_;
     l.onhireId = documentoLembrado();
-    l.bookingLinha = txtNBooking->text();
-    l.solicitacao = txtSolicServ->text();
+    l.bookingLinha = textoGuardado(txtNBooking, txtNBooking->text());
+    l.solicitacao = textoGuardado(txtSolicServ, txtSolicServ->text());
     l.motoId = mot->motoId();
     gravada_ = dados::OnHireLiberada{};
     return true;

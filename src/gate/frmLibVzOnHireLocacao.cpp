@@ -1,5 +1,6 @@
 #include "gate/frmLibVzOnHireLocacao.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -359,7 +360,7 @@ void frmLibVzOnHireLocacao::carregaCorrecao(const dados::EquipamentoDaLocacao& e
         txtNContrato->clear();
         txtNContrato->setEnabled(true);
     }
-    mostraHandling(*chkHandling, e.handlingSaida);
+    preenchimento_->preenche(chkHandling, opcional(e.handlingSaida), Preenchimento::Modo::Correcao);
     txtSolicServ->setText(e.solicitacaoSaida.toUpper());
     if (!e.transpCodeSaida.isEmpty())
         mot->transportadora->mostraCodigo(e.transpCodeSaida);

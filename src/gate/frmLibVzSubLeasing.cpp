@@ -1,5 +1,6 @@
 #include "gate/frmLibVzSubLeasing.h"
 
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
@@ -101,20 +102,17 @@ void frmLibVzSubLeasing::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     lembraVisita(v, Modo::Correcao);
     lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
-    mot->txtPlaca->setText(v.placaSaida);
+    preenchimento_->preenche(mot->txtPlaca, v.placaSaida, Preenchimento::Modo::Correcao);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
     // The line the release left under (none recorded: no line, so no document prefix is looked at).
     armIdHandling_ = v.armIdSaida.value_or(0);
     // A correction carries no booking: the document is shown as stored.
-    txtDoc->setText(v.documentoSaida);
+    preenchimento_->preenche(txtDoc, v.documentoSaida, Preenchimento::Modo::Correcao);
     esqueceDocumento();
-    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
-    mostraHandling(*chkHandling, v.handlingSaida);
-    if (!v.leasCodeSaida.isEmpty())
-        armador_->mostraCodigo(v.leasCodeSaida);
-    else
-        armador_->limpa();
+    preenchimento_->preenche(txtSolicServ, v.solicitacaoSaida, Preenchimento::Modo::Correcao, v.solicitacaoSaida.toUpper());
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
+    preenchimento_->preenche(armador_, v.leasCodeSaida, Preenchimento::Modo::Correcao);
     mostraUnidade(v, false);
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
         plan::MostraInstrucao(*inst);
@@ -209,9 +207,9 @@ bool frmLibVzSubLeasing::confereGravacao()
     l.armId = armIdHandling_;
     l.leasId = armador_->id().toLongLong();
     l.bkgId = bkgId;
-    l.documento = txtDoc->text();
+    l.documento = textoGuardado(txtDoc, txtDoc->text());
     l.bkgNumero = txtDoc->text().trimmed();
-    l.solicitacao = txtSolicServ->text();
+    l.solicitacao = textoGuardado(txtSolicServ, txtSolicServ->text());
     l.agId = agendamentoLembrado();
     gravada_ = dados::SubLeasingLiberada{};
     return true;

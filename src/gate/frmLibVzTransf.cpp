@@ -1,5 +1,6 @@
 #include "gate/frmLibVzTransf.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -345,7 +346,7 @@ void frmLibVzTransf::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     // The document the release recorded, else its booking's number.
     txtDoc->setText(!v.documentoSaida.isEmpty() ? v.documentoSaida : v.bkgNumero);
     txtSolicServ->setText(v.solicitacaoSaida.toUpper());
-    mostraHandling(*chkHandling, v.handlingSaida);
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
     if (!v.termCodeSaida.isEmpty())
         terminal_->mostraCodigo(v.termCodeSaida);
     else

@@ -12,6 +12,7 @@
 #include "planning/dados/Bookings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 
@@ -446,6 +447,55 @@ TEST_P(LiberacaoOffHire, AReleaseWithoutABookingShownAfterOneWithABookingGetsNon
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), crunB).isNull());
     EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("5/1/4"));
+}
+
+// A correction shows the stored release's handling tick as stored: a release stored without free
+// handling, shown after one with it, is not saved with free handling. On the off-hire and the on-hire
+// release alike (each with units of its kind).
+TEST_P(LiberacaoOffHire, AReleaseWithoutFreeHandlingShownAfterOneWithItKeepsItsOwn)
+{
+    const struct {
+        const char* tela;
+        QString numeroA, numeroB;
+        qint64 linhaDaUnidade;
+        int atividade;
+        bool comReserva;
+        std::function<void()> abreTela;
+    } casos[] = {
+        {"frmLibVzOffHire", kNumero, numeroComDigito(QStringLiteral("MSCU765432")), kLinha, dados::kSaidaOffHire, false,
+         [this] { abre<frmLibVzOffHire>(); }},
+        {"frmLibVzOnHire", kNumeroLeasing, numeroComDigito(QStringLiteral("TGHU765432")), kLeasing, dados::kSaidaOnHire, true,
+         [this] { abre<frmLibVzOnHire>(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        const qint64 crunA = noDeposito(c.numeroA, c.linhaDaUnidade);
+        const qint64 crunB = noDeposito(c.numeroB, c.linhaDaUnidade);
+        const QString libera = QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, ARM_ID_OUT = ?, "
+                                              "PLACA_OUT = ?, LEAS_ID_OUT = ?, TERM_ID_OUT = ?, TRANSP_ID_OUT = ?, CRUN_HANDLING_OUT = ?, MOTO_ID_OUT = 20, MOTOR_OUT = 'JOSE', LACRE_PORTA = 'LT-123456', "
+                                              "ONHIRE_ID = ? WHERE CRUN_ID = ?");
+        const QVariant reservaDasDuas = c.comReserva ? QVariant(reserva(QStringLiteral("R-") + c.numeroA, {crunA, crunB}))
+                                                     : QVariant(QMetaType::fromType<qlonglong>());
+        for (const auto& [crun, handling] : {std::pair{crunA, QStringLiteral("T")}, std::pair{crunB, QStringLiteral("F")}})
+            executa(libera, {c.atividade, agoraServidor().addSecs(-3600), kLinha, kPlaca, kLeasing, kTerminal, kTransp, handling,
+                             reservaDasDuas, crun});
+        c.abreTela();
+        digitaNumero(c.numeroA);
+        volta();
+        ASSERT_TRUE(form()->emCorrecao());
+        ASSERT_TRUE(acha<QCheckBox>(tela, QStringLiteral("chkHandling"))->isChecked());
+        digitaNumero(c.numeroB);
+        volta();
+        ASSERT_TRUE(form()->emCorrecao());
+        EXPECT_FALSE(acha<QCheckBox>(tela, QStringLiteral("chkHandling"))->isChecked());
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_NE(daVisita(QStringLiteral("CRUN_HANDLING_OUT"), crunB).toString(), QStringLiteral("T"));
+        delete tela;
+        tela = nullptr;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gate/manutencao/dados/Manutencao.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
+#include "gate/manutencao/frmManutSaida.h"
 #include "registers/ModeloNavegacao.h"
 #include "shell/Repasse.h"
 #include "shell/frmPrincipal.h"
@@ -680,5 +681,50 @@ TEST_P(Manutencao, TheHandlingValueBoxRefusesALetterUnderTheFormsTitle)
 }
 
 QV_NOS_DOIS_BANCOS(Manutencao);
+
+// The CPF check is a look-up of its own on both correction forms: a second CPF that names no driver
+// takes away the driver the first one found (name and id), so the save never writes him.
+TEST_P(Manutencao, ACpfThatFindsNoDriverLeavesNothingOfTheDriverAnEarlierCpfFound)
+{
+    const Cenario s = cenario();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET MOTO_ID_IN = NULL, MOTOR_IN = 'PEDRO', CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, "
+                           "DATA_OUT = ?, TRANSP_ID_OUT = ?, PLACA_OUT = 'ABC1D23', MOTOR_OUT = 'PEDRO', TERM_ID_OUT = ?, PORT_ID_DESC_OUT = ? WHERE CRUN_ID = ?"),
+            {dados::kSaidaTransferencia, QDateTime(QDate(2025, 3, 12), QTime(10, 0)), kTransp, kTerminal, kPorto, s.crunId});
+    const struct {
+        const char* formulario;
+        int coluna;  // the list's cell that opens it
+        const char* motoId;
+        const char* motorista;
+    } casos[] = {
+        {"frmManutEntrada", 5, "MOTO_ID_IN", "MOTOR_IN"},
+        {"frmManutSaida", 7, "MOTO_ID_OUT", "MOTOR_OUT"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.formulario);
+        frmManut* f = lista();
+        procura(f, kNumero);
+        const auto& linhas = f->modelo()->linhas();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].crunId == s.crunId)
+                abreLinha(f, i, c.coluna);
+        QWidget* t = principal()->formularioAberto(QString::fromLatin1(c.formulario));
+        ASSERT_NE(t, nullptr);
+        digita(t, QStringLiteral("txtRg"), kCpf);
+        foca(t, QStringLiteral("txtPlaca"));
+        processa();
+        ASSERT_EQ(caixa(t, "txtMotorista")->text(), QStringLiteral("JOSE DA SILVA"));
+        digita(t, QStringLiteral("txtRg"), kCpfNovo);
+        foca(t, QStringLiteral("txtPlaca"));
+        processa();
+        EXPECT_NE(caixa(t, "txtMotorista")->text(), QStringLiteral("JOSE DA SILVA"));
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        const QString sql = QStringLiteral("SELECT %1 FROM CNTR_RUN WHERE CRUN_ID = ?");
+        EXPECT_NE(valor(sql.arg(QString::fromLatin1(c.motoId)), {s.crunId}).toLongLong(), 20);
+        EXPECT_NE(valor(sql.arg(QString::fromLatin1(c.motorista)), {s.crunId}).toString(), QStringLiteral("JOSE DA SILVA"));
+    }
+}
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "common/Datas.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
-#include "gate/BlocosLiberacao.h"
 #include "gate/manutencao/frmManut.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/frmPrincipal.h"
@@ -25,6 +25,8 @@ FormCorrecao::FormCorrecao(qint64 crunId, QString numero, const QString& nome, c
 {
     setObjectName(nome);
     setWindowTitle(titulo);
+    preenchimento_ = new Preenchimento(this);
+    motoristaDoCpf_ = new Preenchimento(this);
 }
 
 void FormCorrecao::atualizaListaDeVisitas()
@@ -164,6 +166,9 @@ void FormCorrecao::confereCpf(QLineEdit* txtRg, QLineEdit* txtMotorista)
         t.remove(ch);
     t = t.trimmed().toUpper();
     txtRg->setText(t);
+    // Each check starts from nothing: the driver an earlier CPF found goes, name and id.
+    motoristaDoCpf_->novaConsulta();
+    txtMotorista->setProperty("tag", QVariant());
     if (t.isEmpty())
         return;
     if (!ValidaCPF(t)) {
@@ -180,8 +185,7 @@ void FormCorrecao::confereCpf(QLineEdit* txtRg, QLineEdit* txtMotorista)
             txtRg->clear();
         if (const auto m = dados::motoristaAtivoDaCorrecao(banco(), txtRg->text())) {
             // A null name leaves the box as it was; a blank one empties it.
-            if (m->second)
-                txtMotorista->setText(*m->second);
+            motoristaDoCpf_->preenche(txtMotorista, m->second ? QVariant(*m->second) : QVariant(), Preenchimento::Modo::NovaLinha);
             txtMotorista->setProperty("tag", QString::number(m->first));
         }
     } catch (const std::exception& e) {
@@ -197,13 +201,26 @@ bool FormCorrecao::exigido(ParCodigoNome* par, const QString& mensagem)
     return false;
 }
 
-bool FormCorrecao::confereMomento(const MomentoCorrigido& m, QDateTime& momento)
+QDateTime FormCorrecao::momentoMostrado(const QWidget* data, const QWidget* hora, const QDateTime& lido) const
+{
+    if (preenchimento_->intocada(data) && preenchimento_->intocada(hora))
+        return preenchimento_->valor(hora, lido).toDateTime();
+    return lido;
+}
+
+QString FormCorrecao::guardadoOuLido(const QWidget* caixa, const QString& lido) const
+{
+    const QVariant v = preenchimento_->texto(caixa, lido);
+    return v.isNull() ? lido : v.toString();
+}
+
+bool FormCorrecao::confereMomento(const MomentoCorrigido& m, QDateTime& momento) const
 {
     // A time that is no time must not become midnight of the day.
     const QTime h = QTime::fromString(textoMascarado(m.hora), QStringLiteral("HH:mm"));
     momento = QDateTime(m.data->date(), h);
     if (h.isValid() && momento.isValid())
-        momento = portaria::guardadoSeMostrado(momento, m.guardado);
+        momento = momentoMostrado(m.data, m.hora, momento);
     if (!h.isValid() || !momento.isValid()) {
         aviso(m.horaInvalida);
         m.hora->setFocus();

@@ -40,6 +40,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace qv {
+class Preenchimento;
 class ComboNome;
 class ParCodigoNome;
 }
@@ -110,6 +111,9 @@ public:
 protected:
     // The visit as the form read it to show it: the save hands it to Gravacao::confereLinha.
     dados::RetratoLinha retrato_;
+    // Where the load (Form::preenche) fills every box from the stored visit, and the save reads the
+    // stored value back whole while a box still shows it.
+    Preenchimento* preenchimento_;
 
     // An EDI re-queue button: the question (Yes/No, "Importante !"; none when empty: already asked), then the visit's stamps set to the
     // server's clock in one transaction, with `tambem` (a log row) inside it. A visit gone meanwhile is
@@ -163,10 +167,13 @@ protected:
         QString horaInvalida, futuro, antesDoPreCadastro;
         qint64 precadId;
         bool (*depoisDoPreCadastro)(db::Connection&, qint64, const QDateTime&);
-        // The moment the boxes were filled with: while they still show it, it is the moment, whole.
-        QDateTime guardado = {};
     };
-    static bool confereMomento(const MomentoCorrigido& m, QDateTime& momento);
+    bool confereMomento(const MomentoCorrigido& m, QDateTime& momento) const;
+    // The moment a date box and a time box show together, or the stored one they were filled with
+    // while both still show it (its seconds kept).
+    QDateTime momentoMostrado(const QWidget* data, const QWidget* hora, const QDateTime& lido) const;
+    // A text box as the save reads it: the stored text whole while the box still shows it, else `lido`.
+    QString guardadoOuLido(const QWidget* caixa, const QString& lido) const;
 
     // The wiring of the boxes checked alike: the activity combo's drop-down (the activities of `lista`)
     // and its choice (`muda`), the plate box (`placaVoltaFoco` as conferePlaca) and the CPF box.
@@ -175,6 +182,9 @@ protected:
                           QLineEdit* txtMotorista);
 
 private:
+    // The driver the CPF check found: a new check first empties the name it wrote and the clerk has
+    // not typed over, and forgets its id.
+    Preenchimento* motoristaDoCpf_;
     qint64 crunId_;
     QString numero_;
     QPushButton* gravar_ = nullptr;

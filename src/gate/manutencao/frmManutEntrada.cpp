@@ -8,6 +8,7 @@
 #include "common/Datas.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Validadores.h"
 #include "common/dados/Logs.h"
@@ -76,8 +77,6 @@ QDateTime momentoOuAgora(const QLineEdit* data, const QLineEdit* hora)
 {
     return QDateTime(dataDe(data), vazia(hora) ? QTime::currentTime() : horaDe(hora));
 }
-void poeData(QLineEdit* c, const QDateTime& d) { c->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()); }
-void poeHora(QLineEdit* c, const QDateTime& d) { c->setText(d.isValid() ? d.toString(QStringLiteral("HH:mm")) : QString()); }
 QString taxa(const QVariant& v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2); }
 double numeroDe(const QString& t, bool* ok = nullptr)
 {
@@ -369,7 +368,15 @@ void frmManutEntrada::monta()
 
 QDateTime frmManutEntrada::momentoDe(const QLineEdit* data, const QLineEdit* hora) const
 {
-    return portaria::guardadoSeMostrado(momento(data, hora), guardados_.value(data));
+    return momentoMostrado(data, hora, momento(data, hora));
+}
+
+void frmManutEntrada::mostraMomento(QLineEdit* data, QLineEdit* hora, const QDateTime& quando)
+{
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    const QVariant v = quando.isValid() ? QVariant(quando) : QVariant();
+    preenchimento_->preenche(data, v, correcao, quando.toString(QStringLiteral("dd/MM/yyyy")));
+    preenchimento_->preenche(hora, v, correcao, quando.toString(QStringLiteral("HH:mm")));
 }
 
 void frmManutEntrada::habilita(const QList<QWidget*>& ws, bool sim)
@@ -386,14 +393,15 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     lblTpCntr->setProperty("tag", e.tipoTipo);
     txtCntr->setText(e.numero);
     txtCntr->setEnabled(false);
-    guardados_.clear();
-    entradaGuardada_ = e.dataEntrada;
-    DTPEntrada->setDate(e.dataEntrada.date());
-    poeHora(rozHora, e.dataEntrada);
-    txtPlaca->setText(e.placa);
-    txtMotorista->setText(e.motorista);
+    // Every box of the stored gate-in through the fill place: whole, and a null or blank empties it.
+    Preenchimento& f = *preenchimento_;
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    f.preenche(DTPEntrada, e.dataEntrada, correcao);
+    f.preenche(rozHora, e.dataEntrada, correcao, e.dataEntrada.toString(QStringLiteral("HH:mm")));
+    f.preenche(txtPlaca, e.placa, correcao);
+    f.preenche(txtMotorista, e.motorista, correcao);
     txtMotorista->setProperty("tag", QVariant());
-    txtObs->setPlainText(e.obs);
+    f.preenche(txtObs, e.obs, correcao);
     lblPlacaCarregada->setText(e.placaOut);
     cmdDesvincular->setEnabled(!e.placaOut.isEmpty() && e.aberta);
     PreCadastroId_ = e.precadId;
@@ -401,31 +409,25 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     rozHoraPre->clear();
     rozDTPEntrada->setVisible(e.precadId == 0 || e.precadExiste);
     rozHoraPre->setVisible(e.precadId == 0 || e.precadExiste);
-    if (e.precadExiste) {
-        poeData(rozDTPEntrada, e.precadData);
-        poeHora(rozHoraPre, e.precadData);
-        guardados_.insert(rozDTPEntrada, e.precadData);
-    }
+    if (e.precadExiste)
+        mostraMomento(rozDTPEntrada, rozHoraPre, e.precadData);
     txtHH->setText(e.armHH.isNull() ? QStringLiteral("0") : taxa(e.armHH));
     txtHHMaq->setText(e.armHHReef.isNull() ? QStringLiteral("0") : taxa(e.armHHReef));
     for (auto [data, hora, quando] : {std::tuple{rozEntrada, rozEntHora, e.oficinaEntrada}, std::tuple{rozSaida, rozSaiHora, e.oficinaSaida},
                                       std::tuple{mksDtVistoria, rozHrVistoria, e.vistoria}}) {
-        poeData(data, quando);
-        poeHora(hora, quando);
-        guardados_.insert(data, quando);
+        mostraMomento(data, hora, quando);
         data->setEnabled(quando.isValid());
         hora->setEnabled(quando.isValid());
     }
-    txtLocal->setText(e.local);
-    txtDoc->setText(e.doc);
-    txtBl->setText(e.bl);
+    f.preenche(txtLocal, e.local, correcao);
+    f.preenche(txtDoc, e.doc, correcao);
+    f.preenche(txtBl, e.bl, correcao);
     txtBl->setProperty("tag", QVariant());
     const bool reefer = e.tipoTipo == QLatin1String("R");
     rozDTPTI->clear();
     rozDTPTI->setEnabled(reefer);
     if (reefer && e.pti.isValid()) {
-        rozDTPTI->setText(e.pti.toString(QStringLiteral("dd/MM/yyyy")));
-        guardados_.insert(rozDTPTI, e.pti);
+        f.preenche(rozDTPTI, e.pti, correcao, e.pti.toString(QStringLiteral("dd/MM/yyyy")));
     }
 
     // The activity: its own name as the combo's one entry; the box stays disabled.
@@ -433,16 +435,16 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     confereAtividade(txtAtiv, cboAtividade, [](int a) { return a <= dados::kEntradaOffHire; });
     txtAtiv->setEnabled(false);
 
-    txtRg->setText(e.motoRg);
+    f.preenche(txtRg, e.motoRg, correcao);
     if (!e.motoRg.isEmpty())
         confereCpf(txtRg, txtMotorista);
 
     const bool offHire = e.atividade == dados::kEntradaOffHire;
     Label11->setText(offHire ? QStringLiteral("Leasing") : QStringLiteral("Armador"));
     Label10->setText(offHire ? QStringLiteral("Armador") : QStringLiteral("Leasing"));
-    parArm->mostraCodigo(e.armCode);
-    parTransp->mostraCodigo(e.transpCode);
-    parDepot->mostraCodigo(e.depotCode);
+    f.preenche(parArm, e.armCode, correcao);
+    f.preenche(parTransp, e.transpCode, correcao);
+    f.preenche(parDepot, e.depotCode, correcao);
     for (ParCodigoNome* p : {parPorto, parNavio, parTerminal, parCliente, parLeasing})
         p->limpa();
     txtViagem->clear();
@@ -452,24 +454,24 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
         terminal{txtTerminal, cboTerminal}, leasing{txtLeasing, cboLeasing};
     for (const auto& ws : {porto, navio, cliente, terminal, leasing})
         habilita(ws, true);
-    auto seTem = [](ParCodigoNome* p, const QString& codigo) {
+    auto seTem = [&](ParCodigoNome* p, const QString& codigo) {
         if (!codigo.isEmpty())
-            p->mostraCodigo(codigo);
+            f.preenche(p, codigo, correcao);
     };
     switch (e.atividade) {
     case dados::kEntradaDescarga:
         seTem(parPorto, e.portCode);
-        parNavio->mostraCodigo(e.navCode);
-        txtViagem->setText(e.viagem);
+        f.preenche(parNavio, e.navCode, correcao);
+        f.preenche(txtViagem, e.viagem, correcao);
         seTem(parTerminal, e.termCode);
         habilita(cliente + leasing, false);
         break;
     case dados::kEntradaExportacao:
-        parNavio->mostraCodigo(e.navCode);
-        txtViagem->setText(e.viagem);
-        parCliente->mostraCodigo(e.clienteCode);
+        f.preenche(parNavio, e.navCode, correcao);
+        f.preenche(txtViagem, e.viagem, correcao);
+        f.preenche(parCliente, e.clienteCode, correcao);
         if (!e.bkgNumero.isEmpty()) {
-            txtBkg->setText(e.bkgNumero);
+            f.preenche(txtBkg, e.bkgNumero, correcao);
             // Any stored id, 0 included, is looked up again; none leaves the tag "0".
             if (e.bkgId)
                 confereBooking();
@@ -479,20 +481,20 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     case dados::kEntradaImportacao:
         seTem(parPorto, e.portCode);
         seTem(parNavio, e.navCode);
-        txtViagem->setText(e.viagem);
+        f.preenche(txtViagem, e.viagem, correcao);
         seTem(parCliente, e.clienteCode);
         habilita(terminal + leasing, false);
         break;
     case dados::kEntradaTransferencia:
-        parTerminal->mostraCodigo(e.termCode);
+        f.preenche(parTerminal, e.termCode, correcao);
         habilita(porto + navio + cliente + leasing, false);
         break;
     case dados::kEntradaOnHire:
-        parLeasing->mostraCodigo(e.leasCode);
+        f.preenche(parLeasing, e.leasCode, correcao);
         habilita(porto + navio + cliente, false);
         break;
     case dados::kEntradaOffHire:
-        parLeasing->mostraCodigo(e.leasCode);
+        f.preenche(parLeasing, e.leasCode, correcao);
         txtBl->setText(e.offhireDoc);
         txtBl->setProperty("tag", QString::number(e.offhireId));
         habilita(porto + navio + cliente, false);
@@ -704,8 +706,7 @@ void frmManutEntrada::gravar()
                                  .futuro = QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"),
                                  .antesDoPreCadastro = QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !"),
                                  .precadId = PreCadastroId_,
-                                 .depoisDoPreCadastro = ValidaDataPreCadRecebEstrita,
-                                 .guardado = entradaGuardada_},
+                                 .depoisDoPreCadastro = ValidaDataPreCadRecebEstrita},
                                 k.dataEntrada))
                 return false;
             // Date boxes that hold something must hold a real moment, their hour included (a blank hour
@@ -749,22 +750,21 @@ void frmManutEntrada::gravar()
             }
             k.crunId = crunId();
             k.numero = numeroCarregado();
-            k.placa = normaliza(txtPlaca->text());
-            k.motorista = normaliza(txtMotorista->text());
-            k.obs = normaliza(txtObs->toPlainText());
+            k.placa = normaliza(guardadoOuLido(txtPlaca, txtPlaca->text()));
+            k.motorista = normaliza(guardadoOuLido(txtMotorista, txtMotorista->text()));
+            k.obs = normaliza(guardadoOuLido(txtObs, txtObs->toPlainText()));
             k.transpId = parTransp->id().toLongLong();
             k.depotId = parDepot->id().toLongLong();
             k.armId = parArm->id().toLongLong();
             k.motoId = txtMotorista->property("tag").toLongLong();
-            k.local = normaliza(txtLocal->text());
+            k.local = normaliza(guardadoOuLido(txtLocal, txtLocal->text()));
             // The PTI moment keeps its stored hour while the box shows its day; a typed day is that day.
             if (!vazia(rozDTPTI)) {
-                const QDateTime pti = guardados_.value(rozDTPTI);
-                k.pti = pti.isValid() && pti.date() == dataDe(rozDTPTI) ? pti : QDateTime(dataDe(rozDTPTI), QTime(0, 0));
+                k.pti = preenchimento_->valor(rozDTPTI, QDateTime(dataDe(rozDTPTI), QTime(0, 0))).toDateTime();
             }
-            k.bl = normaliza(txtBl->text());
-            k.doc = normaliza(txtDoc->text());
-            k.viagem = normaliza(txtViagem->text());
+            k.bl = normaliza(guardadoOuLido(txtBl, txtBl->text()));
+            k.doc = normaliza(guardadoOuLido(txtDoc, txtDoc->text()));
+            k.viagem = normaliza(guardadoOuLido(txtViagem, txtViagem->text()));
             auto id = [](ParCodigoNome* p) { return p->temEscolha() ? std::optional<qint64>(p->id().toLongLong()) : std::nullopt; };
             k.portId = id(parPorto);
             k.navId = id(parNavio);

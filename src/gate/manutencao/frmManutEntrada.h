@@ -61,12 +61,10 @@ private:
     int UltimaRevisao_ = 9999;
     qint64 PreCadastroId_ = 0;
     QString tipoTipo_;
-    // The moments the load put in each date box (with its hour box): what the save writes while the
-    // boxes still show them, seconds and all.
-    QHash<const QLineEdit*, QDateTime> guardados_;
-    QDateTime entradaGuardada_;
     // The moment a date box with its hour box gives: the stored one while they still show it.
     QDateTime momentoDe(const QLineEdit* data, const QLineEdit* hora) const;
+    // A stored moment shown in a date box with its hour box through the fill place (null: both empty).
+    void mostraMomento(QLineEdit* data, QLineEdit* hora, const QDateTime& quando);
 
     QTabWidget* tabs;
     QLineEdit *txtCntr, *txtAtiv, *txtVlrHandling, *rozHora, *txtBl, *txtBkg, *txtPlaca, *txtRg, *txtMotorista, *rozDTPTI,

@@ -6,6 +6,7 @@
 #include "common/Datas.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Validadores.h"
 #include "containers/regras/Agendamentos.h"
@@ -354,14 +355,16 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
     using namespace dados;
     if (s.vazia)
         return;
+    // Every box of the stored gate-out through the fill place: whole, and a null or blank empties it.
+    Preenchimento& f = *preenchimento_;
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
     const int a = s.atividade;
     carimbo_ = s.dataSaida;
-    precadGuardado_ = s.precadExiste ? s.precadData : QDateTime();
     PreCadastroId_ = s.precadIdOut;
     tipoId_ = s.tipoId;
     TipoLacre_ = s.tipoLacre;
     ArmadorId_ = s.armId;
-    lblNumero->setText(s.numero);
+    f.preenche(lblNumero, s.numero, correcao);
     lblTpCntr->setText(s.tipoId ? s.tipoCodigo + QStringLiteral(" - ") + s.tipoNome : QString());
     lblTpCntr->setProperty("tag", QString::number(s.tipoId));
     if (s.precadIdOut > 0) {
@@ -369,47 +372,48 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
         rozHoraPre->setVisible(s.precadExiste);
         if (s.precadExiste) {
             defineMascara(rozDTPEntrada, QStringLiteral("##/##/####"));
-            rozDTPEntrada->setText(s.precadData.isValid() ? s.precadData.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            rozHoraPre->setText(s.precadData.isValid() ? s.precadData.toString(QStringLiteral("HH:mm")) : QString());
+            f.preenche(rozDTPEntrada, s.precadData, correcao, s.precadData.toString(QStringLiteral("dd/MM/yyyy")));
+            f.preenche(rozHoraPre, s.precadData, correcao, s.precadData.toString(QStringLiteral("HH:mm")));
         }
     }
-    DTPSaida->setDate(s.dataSaida.date());
-    rozHora->setText(s.dataSaida.toString(QStringLiteral("HH:mm")));
-    txtObs->setPlainText(s.obs);
+    f.preenche(DTPSaida, s.dataSaida, correcao);
+    f.preenche(rozHora, s.dataSaida, correcao, s.dataSaida.toString(QStringLiteral("HH:mm")));
+    f.preenche(txtObs, s.obs, correcao);
+    // A null value shows 0,00; untouched, the save writes the stored null back.
     valorGuardado_ = s.valorHandling;
-    valorMostrado_ = brasil().toString(s.valorHandling.toDouble(), 'f', 2);
-    txtVlrHandling->setText(valorMostrado_);
-    txtDoc->setText(s.doc);
-    chkHandling->setChecked(s.handlingFree);
+    f.preenche(txtVlrHandling, s.valorHandling.isNull() ? QVariant(0.0) : s.valorHandling, correcao,
+               brasil().toString(s.valorHandling.toDouble(), 'f', 2));
+    f.preenche(txtDoc, s.doc, correcao);
+    f.preenche(chkHandling, s.handlingFree, correcao);
 
     txtAtiv->setText(QString::number(a));
     confereAtividade(txtAtiv, cboAtividade, [](int a) { return a > 5; });
     txtAtiv->setEnabled(false);
     defineCondicoes(a);
 
-    txtMotorista->setText(s.motorista);
+    f.preenche(txtMotorista, s.motorista, correcao);
     txtMotorista->setProperty("tag", QVariant());
     if (!s.motoCpf.isEmpty()) {
-        txtRg->setText(s.motoCpf);
+        f.preenche(txtRg, s.motoCpf, correcao);
         confereCpf(txtRg, txtMotorista);
     }
-    txtTq01Lac01->setText(s.tq01Lac01);
-    txtTq01Lac02->setText(s.tq01Lac02);
-    txtTq02Lac01->setText(s.tq02Lac01);
-    txtTq02Lac02->setText(s.tq02Lac02);
-    parArm->mostraCodigo(s.armCode);
+    f.preenche(txtTq01Lac01, s.tq01Lac01, correcao);
+    f.preenche(txtTq01Lac02, s.tq01Lac02, correcao);
+    f.preenche(txtTq02Lac01, s.tq02Lac01, correcao);
+    f.preenche(txtTq02Lac02, s.tq02Lac02, correcao);
+    f.preenche(parArm, s.armCode, correcao);
     if (a != kSaidaExportacaoInterna) {
-        txtPlaca->setText(s.placa);
-        parTransp->mostraCodigo(s.transpCode);
+        f.preenche(txtPlaca, s.placa, correcao);
+        f.preenche(parTransp, s.transpCode, correcao);
     } else {
         for (QWidget* w : QList<QWidget*>{txtPlaca, txtMotorista, txtCodTransp, cboTransp})
             w->setEnabled(false);
     }
-    parDepot->mostraCodigo(s.depotCode);
+    f.preenche(parDepot, s.depotCode, correcao);
 
-    auto seTem = [](ParCodigoNome* p, const QString& codigo) {
+    auto seTem = [&](ParCodigoNome* p, const QString& codigo) {
         if (!codigo.isEmpty())
-            p->mostraCodigo(codigo);
+            f.preenche(p, codigo, correcao);
     };
     auto desabilita = [](const QList<QWidget*>& ws) {
         for (QWidget* w : ws)
@@ -418,35 +422,35 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
     txtNBooking->setProperty("tag", QStringLiteral("0"));
     auto booking = [&] {
         if (s.bkgId > 0 && !s.bkgNumero.isEmpty()) {
-            txtNBooking->setText(s.bkgNumero);
+            f.preenche(txtNBooking, s.bkgNumero, correcao);
             txtNBooking->setProperty("tag", QString::number(s.bkgId));
         }
     };
     auto cliente = [&] {
-        parCliente->mostraCodigo(s.clienteCode);
+        f.preenche(parCliente, s.clienteCode, correcao);
         ClienteLacre_ = s.clienteSemLacre ? QStringLiteral("F") : QString();
     };
     const QList<QWidget*> oleo{txtNumOleo, txtHorimetro};
     switch (a) {
     case kSaidaExportacao:
     case kSaidaExportacaoInterna:
-        parPortoDesc->mostraCodigo(s.portDestCode);
-        parPortoFinal->mostraCodigo(s.portDescCode);
-        parNavio->mostraCodigo(s.navCode);
-        txtViagem->setText(s.viagem);
+        f.preenche(parPortoDesc, s.portDestCode, correcao);
+        f.preenche(parPortoFinal, s.portDescCode, correcao);
+        f.preenche(parNavio, s.navCode, correcao);
+        f.preenche(txtViagem, s.viagem, correcao);
         cliente();
-        txtLacreTerm->setText(s.lacrePorta);
-        txtLacreExp->setText(s.lacreExport);
-        txtLacreMaqui->setText(s.lacreMaquina);
-        txtTemp->setText(s.temperatura);
-        txtUmidade->setText(s.umidade);
-        txtVentilacao->setText(s.ventilacao);
-        txtLacreVent->setText(s.lacreVent);
-        txtNumOleo->setText(s.oleo);
-        txtHorimetro->setText(s.horimetro);
-        txtLacreInterpLona->setText(s.lacreLonaTerm);
-        txtLacreLona->setText(s.lacreLona);
-        parCarga->mostraCodigo(s.cargCode);
+        f.preenche(txtLacreTerm, s.lacrePorta, correcao);
+        f.preenche(txtLacreExp, s.lacreExport, correcao);
+        f.preenche(txtLacreMaqui, s.lacreMaquina, correcao);
+        f.preenche(txtTemp, s.temperatura, correcao);
+        f.preenche(txtUmidade, s.umidade, correcao);
+        f.preenche(txtVentilacao, s.ventilacao, correcao);
+        f.preenche(txtLacreVent, s.lacreVent, correcao);
+        f.preenche(txtNumOleo, s.oleo, correcao);
+        f.preenche(txtHorimetro, s.horimetro, correcao);
+        f.preenche(txtLacreInterpLona, s.lacreLonaTerm, correcao);
+        f.preenche(txtLacreLona, s.lacreLona, correcao);
+        f.preenche(parCarga, s.cargCode, correcao);
         txtLacreExp->setEnabled(s.lacreExport.isEmpty());
         booking();
         if (PreCadastroId_ == 0)
@@ -455,61 +459,61 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
             desabilita({txtTerminal, cboTerminal, txtLeasing, cboLeasing});
         break;
     case kSaidaEmbarqueVazios:
-        parNavio->mostraCodigo(s.navCode);
-        txtViagem->setText(s.viagem);
-        parPortoDesc->mostraCodigo(s.portDescCode);
-        parTerminal->mostraCodigo(s.termCode);
-        txtLacreTerm->setText(s.lacrePorta);
-        txtLacreMaqui->setText(s.lacreMaquina);
+        f.preenche(parNavio, s.navCode, correcao);
+        f.preenche(txtViagem, s.viagem, correcao);
+        f.preenche(parPortoDesc, s.portDescCode, correcao);
+        f.preenche(parTerminal, s.termCode, correcao);
+        f.preenche(txtLacreTerm, s.lacrePorta, correcao);
+        f.preenche(txtLacreMaqui, s.lacreMaquina, correcao);
         booking();
         desabilita(QList<QWidget*>{txtLeasing, cboLeasing, txtCodCliente, cboCliente, txtPortoFinal, cboPortoFinal} + oleo);
         break;
     case kSaidaOffHire:
-        parTerminal->mostraCodigo(s.termCode);
-        parLeasing->mostraCodigo(s.leasCode);
+        f.preenche(parTerminal, s.termCode, correcao);
+        f.preenche(parLeasing, s.leasCode, correcao);
         booking();
-        txtLacreTerm->setText(s.lacrePorta);
-        txtLacreMaqui->setText(s.lacreMaquina);
+        f.preenche(txtLacreTerm, s.lacrePorta, correcao);
+        f.preenche(txtLacreMaqui, s.lacreMaquina, correcao);
         desabilita(QList<QWidget*>{txtCodCliente, cboCliente, txtCodNav, cboNavio, txtViagem, txtPortoDesc, cboPortoDesc, txtPortoFinal,
                                    cboPortoFinal} + oleo);
         break;
     case kSaidaTransferencia:
         seTem(parTerminal, s.termCode);
-        txtLacreTerm->setText(s.lacrePorta);
-        txtLacreMaqui->setText(s.lacreMaquina);
-        txtTemp->setText(s.temperatura);
-        txtUmidade->setText(s.umidade);
-        txtVentilacao->setText(s.ventilacao);
-        txtLacreVent->setText(s.lacreVent);
+        f.preenche(txtLacreTerm, s.lacrePorta, correcao);
+        f.preenche(txtLacreMaqui, s.lacreMaquina, correcao);
+        f.preenche(txtTemp, s.temperatura, correcao);
+        f.preenche(txtUmidade, s.umidade, correcao);
+        f.preenche(txtVentilacao, s.ventilacao, correcao);
+        f.preenche(txtLacreVent, s.lacreVent, correcao);
         seTem(parPortoFinal, s.portDescCode);
         booking();
         desabilita(QList<QWidget*>{txtCodCliente, cboCliente, txtCodNav, cboNavio, txtViagem, txtPortoDesc, cboPortoDesc, txtLeasing,
                                    cboLeasing} + oleo);
         break;
     case kSaidaOnHire:
-        parLeasing->mostraCodigo(s.leasCode);
-        parTerminal->mostraCodigo(s.termCode);
+        f.preenche(parLeasing, s.leasCode, correcao);
+        f.preenche(parTerminal, s.termCode, correcao);
         if (!s.onhireId.isNull()) {
-            txtNContrato->setText(s.onhireDoc);
+            f.preenche(txtNContrato, s.onhireDoc, correcao);
             txtNContrato->setProperty("tag", s.onhireDoc.isEmpty() ? QStringLiteral("0") : s.onhireId.toString());
         }
-        txtLacreTerm->setText(s.lacrePorta);
-        txtLacreMaqui->setText(s.lacreMaquina);
-        txtNBooking->setText(s.onhireBooking);
+        f.preenche(txtLacreTerm, s.lacrePorta, correcao);
+        f.preenche(txtLacreMaqui, s.lacreMaquina, correcao);
+        f.preenche(txtNBooking, s.onhireBooking, correcao);
         Label23->setText(QStringLiteral("Leasing"));
         Label10->setText(QStringLiteral("Armador "));
         desabilita(oleo);
         break;
     case kSaidaVenda:
         cliente();
-        txtLacreTerm->setText(s.lacrePorta);
-        txtLacreMaqui->setText(s.lacreMaquina);
+        f.preenche(txtLacreTerm, s.lacrePorta, correcao);
+        f.preenche(txtLacreMaqui, s.lacreMaquina, correcao);
         desabilita(oleo);
         break;
     case kSaidaSubLeasing:
-        parLeasing->mostraCodigo(s.leasCode);
-        txtLacreTerm->setText(s.lacrePorta);
-        txtLacreMaqui->setText(s.lacreMaquina);
+        f.preenche(parLeasing, s.leasCode, correcao);
+        f.preenche(txtLacreTerm, s.lacrePorta, correcao);
+        f.preenche(txtLacreMaqui, s.lacreMaquina, correcao);
         Label10->setText(QStringLiteral("Locatário"));
         break;
     default: break;
@@ -723,14 +727,13 @@ void frmManutSaida::gravar()
                                  .futuro = QStringLiteral("Data/Hora da Saida e maior que a Data/Hora corrente !"),
                                  .antesDoPreCadastro = QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"),
                                  .precadId = PreCadastroId_,
-                                 .depoisDoPreCadastro = ValidaDataPreCadastro,
-                                 .guardado = carimbo_},
+                                 .depoisDoPreCadastro = ValidaDataPreCadastro},
                                 k.dataSaida))
                 return false;
             // The pre-registration's corrected moment is checked before anything is written.
             if (PreCadastroId_ > 0 && !rozDTPEntrada->isHidden() && !vazia(rozDTPEntrada) && !vazia(rozHoraPre)) {
                 const QTime horaPre = horaDe(rozHoraPre);
-                k.precadData = portaria::guardadoSeMostrado(QDateTime(dataDe(rozDTPEntrada), horaPre), precadGuardado_);
+                k.precadData = momentoMostrado(rozDTPEntrada, rozHoraPre, QDateTime(dataDe(rozDTPEntrada), horaPre));
                 if (!horaPre.isValid() || !k.precadData.isValid()) {
                     aviso(QStringLiteral("Data Invalida !"));
                     rozDTPEntrada->setFocus();
@@ -755,15 +758,15 @@ void frmManutSaida::gravar()
             k.crunId = crunId();
             k.numero = numeroCarregado();
             k.carimboCarregado = carimbo_;
-            k.obs = limpo(txtObs->toPlainText());
-            k.valorHandling = txtVlrHandling->text() == valorMostrado_ ? valorGuardado_ : QVariant(valor.value_or(0));
+            k.obs = limpo(guardadoOuLido(txtObs, txtObs->toPlainText()));
+            k.valorHandling = preenchimento_->intocada(txtVlrHandling) ? valorGuardado_ : QVariant(valor.value_or(0));
             k.depotId = parDepot->id().toLongLong();
             k.precadId = PreCadastroId_;
             k.handlingFree = chkHandling->isChecked();
             k.doc = txtDoc->text().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(limpo(txtDoc->text()));
             k.transpId = id(parTransp);
-            k.placa = limpo(txtPlaca->text());
-            k.motorista = limpo(txtMotorista->text());
+            k.placa = limpo(guardadoOuLido(txtPlaca, txtPlaca->text()));
+            k.motorista = limpo(guardadoOuLido(txtMotorista, txtMotorista->text()));
             k.motoId = txtMotorista->property("tag").toLongLong();
             k.armId = id(parArm);
             k.leasId = id(parLeasing);
@@ -773,18 +776,18 @@ void frmManutSaida::gravar()
             k.navId = id(parNavio);
             k.clienteId = id(parCliente);
             k.termId = id(parTerminal);
-            k.viagem = limpo(txtViagem->text());
+            k.viagem = limpo(guardadoOuLido(txtViagem, txtViagem->text()));
             k.onhireId = txtNContrato->property("tag").toLongLong();
             k.onhireBooking = numeroBooking;
-            k.lacrePorta = limpo(txtLacreTerm->text());
-            k.lacreExport = limpo(txtLacreExp->text());
+            k.lacrePorta = limpo(guardadoOuLido(txtLacreTerm, txtLacreTerm->text()));
+            k.lacreExport = limpo(guardadoOuLido(txtLacreExp, txtLacreExp->text()));
             txtLacreExp->setText(txtLacreExp->text().trimmed());
-            k.lacreMaquina = limpo(txtLacreMaqui->text());
-            k.lacreVent = limpo(txtLacreVent->text());
-            k.lacreLona = limpo(txtLacreLona->text());
-            k.temperatura = limpo(txtTemp->text());
-            k.umidade = limpo(txtUmidade->text());
-            k.ventilacao = limpo(txtVentilacao->text());
+            k.lacreMaquina = limpo(guardadoOuLido(txtLacreMaqui, txtLacreMaqui->text()));
+            k.lacreVent = limpo(guardadoOuLido(txtLacreVent, txtLacreVent->text()));
+            k.lacreLona = limpo(guardadoOuLido(txtLacreLona, txtLacreLona->text()));
+            k.temperatura = limpo(guardadoOuLido(txtTemp, txtTemp->text()));
+            k.umidade = limpo(guardadoOuLido(txtUmidade, txtUmidade->text()));
+            k.ventilacao = limpo(guardadoOuLido(txtVentilacao, txtVentilacao->text()));
             k.oleo = numeroDe(txtNumOleo->text());
             k.horimetro = numeroDe(txtHorimetro->text());
             // Readings the export writes must be numbers: one that is not stops the save.

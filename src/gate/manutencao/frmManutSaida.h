@@ -59,11 +59,9 @@ private:
     QString ClienteLacre_;
     qint64 tipoId_ = 0;
     QDateTime carimbo_;          // the gate-out's moment as loaded: the export seal's use stamp
-    QDateTime precadGuardado_;   // the pre-registration's moment as loaded
     // The handling value as stored and as its box shows it: an untouched box writes the stored value
     // back (a null stays null, its decimals are kept).
     QVariant valorGuardado_;
-    QString valorMostrado_;
 
     QLabel *lblNumero, *lblTpCntr, *Label23, *Label10, *lblSt;
     QLineEdit *txtAtiv, *txtVlrHandling, *rozHora, *txtDoc, *txtPlaca, *txtRg, *txtMotorista, *txtNumOleo, *txtHorimetro,
