@@ -353,10 +353,56 @@ std::vector<TelaIdaEVolta> telasCadastros()
                      QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES ('MAE', 'MAERSK', 'A', 'T')")},
          .mudaColuna = QStringLiteral("RESTRI_TEXTO")},
     };
+    // For the rows built from the catalogue: the columns a list, a tick box or a checked number holds
+    // (kept as seeded), the boxes the save requires, and the faults still open.
+    struct DoCatalogo {
+        std::string nome;
+        QStringList semMarcador, exigidas;
+        QMap<QString, QString> iguais = {}, falhas = {};
+    };
+    const auto l = [](std::initializer_list<const char*> nomes) {
+        QStringList r;
+        for (const char* n : nomes)
+            r << QString::fromLatin1(n);
+        return r;
+    };
+    const QString kMascara = QStringLiteral("a caixa com máscara reescreve um texto guardado que não cabe na máscara");
+    const QString kMetaNegativa =
+        QStringLiteral("uma meta guardada negativa é mostrada e a gravação sem mudar nada a recusa como número inválido");
+    const DoCatalogo kDoCatalogo[] = {
+        {"TiposCntr", l({"TYPE_TAM"}), l({"TYPE_TAM", "TYPE_TIPO", "TYPE_NOME"})},
+        {"Transportadoras", {}, {}, {}, {{QStringLiteral("TRANSP_CNPJ"), kMascara}}},
+        {"Depositos", l({"DEPOT_ESTADO", "DEPOT_CNPJ", "DEPOT_ATIVO"}), l({"DEPOT_ESTADO"}), {},
+         {{QStringLiteral("DEPOT_META_OCUP_20"), kMetaNegativa}, {QStringLiteral("DEPOT_META_OCUP_40"), kMetaNegativa},
+          {QStringLiteral("DEPOT_CEP"), kMascara}, {QStringLiteral("DEPOT_TEL"), kMascara}, {QStringLiteral("DEPOT_FAX"), kMascara}}},
+        {"Despachantes", l({"DESP_ESTADO"}), l({"DESP_ESTADO"}), {},
+         {{QStringLiteral("DESP_CEP"), kMascara}, {QStringLiteral("DESP_TEL"), kMascara}, {QStringLiteral("DESP_CNPJ"), kMascara}}},
+        // The driver's number is stored as CPF and RG alike.
+        {"Motoristas", {}, l({"MOTO_RG", "MOTO_NOME"}), {{QStringLiteral("MOTO_CPF"), QStringLiteral("MOTO_RG")}}},
+        {"ReeferService", l({"REF_CNPJ"}), {}},
+        {"Oficinas", l({"OFIC_CNPJ"}), {}},
+        {"CheckList", l({"STATUS"}), {}},
+        {"Materiais", {}, l({"MATER_NOME"})},
+        {"Unidades", {}, l({"MEASU_NOME"})},
+        {"Componentes", {}, l({"REPCOM_NOME"})},
+        {"LocaisAvarias", {}, l({"LOCAL_NOME"})},
+        {"Avarias", {}, l({"DAMAG_NOME"})},
+        {"Reparos", {}, l({"REPAIR_NOME"})},
+        {"Condicoes", {}, l({"CONDIT_NOME"})},
+        {"Servicos", l({"SERV_TP_EQUIP"}), l({"SERV_NOME"})},
+    };
     std::vector<TelaIdaEVolta> r;
     for (const Cadastro& c : k)
         r.push_back(telaCadastro(c));
     r.push_back(telaOcorrencias());
+    for (TelaIdaEVolta& t : r)
+        for (const DoCatalogo& d : kDoCatalogo)
+            if (t.nome == d.nome) {
+                t.semMarcador = d.semMarcador;
+                t.exigidas = d.exigidas;
+                t.iguais = d.iguais;
+                t.falhasConhecidas = d.falhas;
+            }
     return r;
 }
 
@@ -454,10 +500,14 @@ TelaIdaEVolta telaOcorrencias()
         o.exec(QStringLiteral("UPDATE MOTOR_OCOR SET OCMOT_STATUS = 'L' WHERE OCMOT_ID = ?"), {a});
     };
     t.outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM MOTOR_OCOR WHERE OCMOT_ID = ?"), {a}); };
+    t.exigidas = {QStringLiteral("OCMOT_DATA"), QStringLiteral("OCMOT_TEXTO")};
+    t.falhasConhecidas = {{QStringLiteral("OCMOT_DATA"),
+                           QStringLiteral("as caixas de data e hora gravam o momento no minuto: o segundo guardado se perde")}};
     return t;
 }
 
 QV_IDA_E_VOLTA(IdaEVoltaCadastros)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaCadastros)
 INSTANTIATE_TEST_SUITE_P(Cadastros, IdaEVoltaCadastros,
                          ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn(telasCadastros())),
                          nomeIdaEVolta);

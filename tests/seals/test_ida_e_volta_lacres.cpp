@@ -107,10 +107,12 @@ const TelaIdaEVolta kTelasLacres[] = {
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM WHERE ALC_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ARMADOR_LACRE WHERE ALC_ID = ?"), {a});
-         }},
+         },
+     .semMarcador = {QStringLiteral("ARM_ID"), QStringLiteral("DEPOT_ID")}},
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaLacres)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaLacres)
 INSTANTIATE_TEST_SUITE_P(Lacres, IdaEVoltaLacres, combinaIdaEVolta(kTelasLacres), nomeIdaEVolta);
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QMap>
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
@@ -147,6 +148,19 @@ struct TelaIdaEVolta {
     // The messages the save gives for those (default: the shared snapshot's).
     QString mensagemAlterada = dados::kLinhaAlteradaEmOutraEstacao;
     QString mensagemExcluida = dados::kLinhaExcluidaEmOutraEstacao;
+    // For the rows built from the catalogue (QV_IDA_E_VOLTA_CATALOGO): the columns the screen's look-up
+    // reads beside those its save writes, and the columns that keep the seeded value because the screen
+    // holds them to what another row or a list allows (a key, a reference, a tick box, a list's code).
+    QStringList lidas = {};
+    QStringList semMarcador = {};
+    // The columns whose box the save requires filled: rows K2/K2b leave them as seeded.
+    QStringList exigidas = {};
+    // Columns the save writes with another column's value: row K1 gives them that column's marker.
+    QMap<QString, QString> iguais = {};
+    // Faults the rows built from the catalogue find and that are not mended yet, by column: the column
+    // keeps its seeded value, every other is checked, and the check then ends as skipped naming the
+    // fault (never as a pass).
+    QMap<QString, QString> falhasConhecidas = {};
 };
 
 using ParamIdaEVolta = std::tuple<db::Engine, TelaIdaEVolta>;
@@ -179,6 +193,128 @@ inline QString textoDaLargura(const QString& coluna, int largura)
     while (t.size() < largura)
         t += QString::number(t.size() % 10);
     return t.left(largura);
+}
+
+// A column as the database's own catalogue declares it.
+struct ColunaDoCatalogo {
+    enum class Tipo { Texto, Inteiro, Decimal, Momento, Data, Outro };
+    QString nome;
+    Tipo tipo = Tipo::Outro;
+    int largura = 0;   // a text's width (0: no limit); a decimal's precision
+    int casas = 0;     // a decimal's digits after the point
+    bool nula = true;
+    bool referencia = false;   // a foreign key
+};
+
+inline ColunaDoCatalogo::Tipo tipoDoCatalogo(const QString& declarado, int casas)
+{
+    using T = ColunaDoCatalogo::Tipo;
+    const QString t = declarado.toUpper();
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")))
+        return T::Texto;
+    if (t.contains(QLatin1String("TIMESTAMP")) || t.contains(QLatin1String("DATETIME")))
+        return T::Momento;
+    if (t.contains(QLatin1String("DATE")))
+        return T::Data;
+    if (t.contains(QLatin1String("INT")))
+        return T::Inteiro;
+    if (t.contains(QLatin1String("NUMERIC")) || t.contains(QLatin1String("DECIMAL")))
+        return casas > 0 ? T::Decimal : T::Inteiro;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("DOUBLE")) || t.contains(QLatin1String("FLOAT")))
+        return T::Decimal;
+    return T::Outro;
+}
+
+// The columns `colunas` of `tabela` (all of them when empty), from SQLite's table_info or
+// PostgreSQL's information_schema.columns, in the table's order.
+inline QList<ColunaDoCatalogo> colunasDoCatalogo(db::Connection& c, const QString& tabela, const QStringList& colunas = {})
+{
+    QList<ColunaDoCatalogo> r;
+    const auto pedida = [&](const QString& nome) { return colunas.isEmpty() || colunas.contains(nome, Qt::CaseInsensitive); };
+    QStringList referencias;
+    {
+        db::Leitor l = c.le(c.engine() == db::Engine::PostgreSQL
+                                ? QStringLiteral("SELECT k.column_name AS COLUNA FROM information_schema.table_constraints t "
+                                                 "JOIN information_schema.key_column_usage k ON k.constraint_name = t.constraint_name "
+                                                 "AND k.table_schema = t.table_schema WHERE t.constraint_type = 'FOREIGN KEY' "
+                                                 "AND t.table_schema = current_schema() AND t.table_name = LOWER(?)")
+                                : QStringLiteral("SELECT \"from\" AS COLUNA FROM pragma_foreign_key_list(?)"),
+                            {tabela});
+        while (l.proxima())
+            referencias << l.texto(QStringLiteral("COLUNA")).toUpper();
+    }
+    const auto comReferencia = [&](QList<ColunaDoCatalogo> lista) {
+        for (ColunaDoCatalogo& k : lista)
+            k.referencia = referencias.contains(k.nome);
+        return lista;
+    };
+    if (c.engine() == db::Engine::PostgreSQL) {
+        db::Leitor l = c.le(QStringLiteral("SELECT column_name AS NOME, data_type AS TIPO, character_maximum_length AS LARGURA, "
+                                           "numeric_precision AS PRECISAO, numeric_scale AS CASAS, is_nullable AS NULA "
+                                           "FROM information_schema.columns WHERE table_schema = current_schema() "
+                                           "AND table_name = LOWER(?) ORDER BY ordinal_position"),
+                            {tabela});
+        while (l.proxima()) {
+            ColunaDoCatalogo k;
+            k.nome = l.texto(QStringLiteral("NOME")).toUpper();
+            if (!pedida(k.nome))
+                continue;
+            k.casas = l.valor(QStringLiteral("CASAS")).toInt();
+            k.tipo = tipoDoCatalogo(l.texto(QStringLiteral("TIPO")), k.casas);
+            k.largura = k.tipo == ColunaDoCatalogo::Tipo::Texto ? l.valor(QStringLiteral("LARGURA")).toInt()
+                                                                : l.valor(QStringLiteral("PRECISAO")).toInt();
+            k.nula = l.texto(QStringLiteral("NULA")) == QLatin1String("YES");
+            r << k;
+        }
+        return comReferencia(r);
+    }
+    db::Leitor l = c.le(QStringLiteral("SELECT name, type, \"notnull\" AS nn FROM pragma_table_info(?) ORDER BY cid"), {tabela});
+    while (l.proxima()) {
+        ColunaDoCatalogo k;
+        k.nome = l.texto(QStringLiteral("name")).toUpper();
+        if (!pedida(k.nome))
+            continue;
+        const QString tipo = l.texto(QStringLiteral("type"));
+        const QStringList medidas = tipo.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).split(QLatin1Char(','));
+        k.largura = medidas.value(0).trimmed().toInt();
+        k.casas = medidas.value(1).trimmed().toInt();
+        k.tipo = tipoDoCatalogo(tipo, k.casas);
+        k.nula = l.valor(QStringLiteral("nn")).toInt() == 0;
+        r << k;
+    }
+    return comReferencia(r);
+}
+
+// Row K1's marker for the `i`-th marked column: a text filling the column's whole width, a number with
+// decimals (negative first: `negativo`), a moment with seconds, a day; each one of its own.
+inline QVariant marcadorK1(const ColunaDoCatalogo& k, int i, bool negativo)
+{
+    using T = ColunaDoCatalogo::Tipo;
+    const double sinal = negativo ? -1.0 : 1.0;
+    switch (k.tipo) {
+    case T::Texto: {
+        const int largura = k.largura > 0 ? k.largura : 120;
+        // The column's place in front, so two columns cut to a short width still differ.
+        QString t = QString(QLatin1Char(QLatin1Char('A' + i % 26))) + textoDaLargura(k.nome, largura);
+        return t.left(largura);
+    }
+    case T::Inteiro:
+        return qint64(sinal * (11 + i));
+    case T::Decimal: {
+        const double fracao = k.casas == 1 ? 0.5 : 0.25;
+        double v = 1 + i + fracao;
+        if (k.largura > 0 && k.largura - k.casas < 3)
+            v = (i % 9) + fracao;
+        return sinal * v;
+    }
+    case T::Momento:
+        return QDateTime(QDate(2025, 1 + i % 12, 1 + i % 27), QTime(14, 37, 7 + i % 50));
+    case T::Data:
+        return QDate(2025, 1 + i % 12, 1 + i % 27);
+    case T::Outro:
+        break;
+    }
+    return {};
 }
 
 // The rows of `telas` named in `largas` again (their name + "_TextosLargos"), with row A's text
@@ -470,6 +606,165 @@ protected:
             << prompts.textos().join(QStringLiteral(" | ")).toStdString();
     }
 
+    // The rows built from the catalogue. K1: a marker in every marked column; K2: null in every nullable
+    // one; K2b: blanks in the nullable texts, null in the other nullable columns. The columns the
+    // database requires keep the seeded value (the seeds make valid rows).
+    enum class LinhaK { K1, K2, K2b };
+    QList<ColunaDoCatalogo> marcadas() const
+    {
+        QStringList nomes = caso().colunas;
+        nomes << caso().lidas;
+        QStringList fora = caso().semMarcador;
+        fora << caso().campoId << caso().iguais.keys() << caso().falhasConhecidas.keys();
+        QList<ColunaDoCatalogo> r;
+        // A reference and a one-letter flag hold only what another row or a tick box allows.
+        for (const ColunaDoCatalogo& k : colunasDoCatalogo(c(), caso().tabela, nomes))
+            if (!fora.contains(k.nome, Qt::CaseInsensitive) && k.tipo != ColunaDoCatalogo::Tipo::Outro && !k.referencia &&
+                !(k.tipo == ColunaDoCatalogo::Tipo::Texto && k.largura == 1))
+                r << k;
+        return r;
+    }
+    // Writes row K over stored row `id`; returns what it wrote, by column.
+    QVariantMap escreveK(qint64 id, LinhaK linha) const
+    {
+        QVariantMap escritos;
+        const QList<ColunaDoCatalogo> cols = marcadas();
+        for (int i = 0; i < cols.size(); ++i) {
+            const ColunaDoCatalogo& k = cols[i];
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(caso().tabela, k.nome, caso().campoId);
+            QVariant v;
+            if (linha == LinhaK::K1) {
+                v = marcadorK1(k, i, true);
+                try {
+                    c().exec(sql, {v, id});
+                } catch (const db::DbError&) {
+                    // The column refuses a negative number: the positive one.
+                    v = marcadorK1(k, i, false);
+                    c().exec(sql, {v, id});
+                }
+            } else {
+                if (!k.nula || caso().exigidas.contains(k.nome, Qt::CaseInsensitive))
+                    continue;
+                if (linha == LinhaK::K2b && k.tipo == ColunaDoCatalogo::Tipo::Texto)
+                    v = QStringLiteral("  ").left(k.largura > 0 ? k.largura : 2);
+                c().exec(sql, {v, id});
+            }
+            escritos.insert(k.nome, v);
+        }
+        if (linha == LinhaK::K1)
+            for (auto it = caso().iguais.constBegin(); it != caso().iguais.constEnd(); ++it)
+                c().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(caso().tabela, it.key(), caso().campoId),
+                         {escritos.value(it.value().toUpper()), id});
+        return escritos;
+    }
+    // Ends a check that passed all else as skipped while a known fault is left out of it.
+    void pulaFalhasConhecidas()
+    {
+        QStringList t;
+        for (auto it = caso().falhasConhecidas.constBegin(); it != caso().falhasConhecidas.constEnd(); ++it)
+            t << it.key() + QStringLiteral(": ") + it.value();
+        if (!t.isEmpty())
+            GTEST_SKIP() << "falha conhecida, " << t.join(QStringLiteral("; ")).toStdString();
+    }
+    static bool eMarcador(const QVariant& guardado, const QVariantMap& marcadores)
+    {
+        if (guardado.isNull())
+            return false;
+        for (const QVariant& m : marcadores) {
+            const int tipo = m.metaType().id();
+            if (tipo == QMetaType::QString) {
+                if (guardado.toString() == m.toString())
+                    return true;
+            } else if (tipo == QMetaType::QDateTime || tipo == QMetaType::QDate) {
+                const QDateTime g = db::Connection::dataHora(guardado);
+                if (tipo == QMetaType::QDateTime ? g == m.toDateTime() : (g.date() == m.toDate() && g.time() == QTime(0, 0)))
+                    return true;
+            } else {
+                bool ok = false;
+                const double g = guardado.toDouble(&ok);
+                if (ok && std::abs(g - m.toDouble()) < 1e-9)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // a) K1 shown, then K2 (or K2b), Gravar: no column of a row the save wrote holds a K1 marker.
+    void confereMarcadores(LinhaK vazia)
+    {
+        const QVariantMap k1 = escreveK(linhas_.b, LinhaK::K1);
+        ASSERT_FALSE(k1.isEmpty()) << "nenhuma coluna marcada em " << caso().tabela.toStdString();
+        escreveK(linhas_.a, vazia);
+        abre();
+        mostra(linhas_.b);
+        mostra(linhas_.a);
+        ASSERT_TRUE(editor_) << "a tela não mostrou a linha A";
+        EXPECT_TRUE(grava()) << "a gravação não foi feita: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        QStringList todas;
+        for (const ColunaDoCatalogo& k : colunasDoCatalogo(c(), caso().tabela))
+            if (k.tipo != ColunaDoCatalogo::Tipo::Outro && k.nome.compare(caso().campoId, Qt::CaseInsensitive) != 0)
+                todas << k.nome;
+        QVariantMap depois = leDe(caso().tabela, caso().campoId, todas, linhas_.a);
+        const QVariantMap outras = leOutras(linhas_.a);
+        for (auto it = outras.constBegin(); it != outras.constEnd(); ++it)
+            depois.insert(it.key(), it.value());
+        for (auto it = depois.constBegin(); it != depois.constEnd(); ++it)
+            EXPECT_FALSE(eMarcador(it.value(), k1))
+                << it.key().toStdString() << " guardou " << it.value().toString().toStdString() << ", da linha mostrada antes";
+    }
+
+    // b) K1 shown and saved untouched comes back as stored.
+    void confereMarcadoresVoltam()
+    {
+        escreveK(linhas_.a, LinhaK::K1);
+        confereSemMudar(false);
+    }
+
+    // d) after the screen's own save (and, where the screen closes the row on saving, opening it again):
+    // another workstation's change or removal is still refused.
+    void confereOutraEstacaoAposGravar(bool exclusao)
+    {
+        const auto& muda = exclusao ? caso().outraExclui : caso().outraEstacao;
+        if (!muda)
+            GTEST_SKIP() << "a tela não tem essa mudança de outra estação";
+        escreveK(linhas_.a, LinhaK::K1);
+        abre();
+        mostra(linhas_.a);
+        ASSERT_TRUE(editor_);
+        ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        if (!editor_ || !editor_->isVisible())
+            mostra(linhas_.a);   // the screen closes the row on saving: the clerk opens it again
+        ASSERT_TRUE(editor_);
+        {
+            auto outra = banco_->outraConexao();
+            outra->transaction([&] { muda(*outra, linhas_.a); });
+        }
+        const QVariantMap daOutra = le(linhas_.a);
+        const int antes = logs();
+        prompts.limpa();
+        grava();
+        EXPECT_EQ(le(linhas_.a), daOutra) << "gravou por cima da mudança da outra estação";
+        EXPECT_EQ(logs(), antes) << "registrou no log uma gravação recusada";
+        EXPECT_TRUE(prompts.textos().contains(exclusao ? caso().mensagemExcluida : caso().mensagemAlterada))
+            << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // e) no false refusal: K1 saved twice in a row (opened again where the screen closes it on saving).
+    void confereGravarDuasVezes()
+    {
+        escreveK(linhas_.a, LinhaK::K1);
+        abre();
+        mostra(linhas_.a);
+        ASSERT_TRUE(editor_);
+        ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        if (!editor_ || !editor_->isVisible())
+            mostra(linhas_.a);   // the screen closes the row on saving: the clerk opens it again
+        ASSERT_TRUE(editor_);
+        prompts.limpa();
+        EXPECT_TRUE(grava()) << "a segunda gravação foi recusada: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(prompts.textos().contains(caso().mensagemAlterada)) << "recusou a própria gravação";
+    }
+
     PromptRecorder prompts;
     LinhasIdaEVolta linhas_;
 
@@ -487,5 +782,15 @@ private:
     TEST_P(Fixture, NumerosEMomentosDigitadosSaoGuardadosComoLidosOuRecusados) { confereDigitados(); }              \
     TEST_P(Fixture, MudancaDeOutraEstacaoNaoEGravadaPorCima) { confereOutraEstacao(false); }                       \
     TEST_P(Fixture, ExclusaoDeOutraEstacaoNaoEGravadaPorCima) { confereOutraEstacao(true); }
+
+// The checks of the rows built from the database's catalogue (K1 markers, K2 nulls and blanks) and of
+// a second save, for every row of the area's table.
+#define QV_IDA_E_VOLTA_CATALOGO(Fixture)                                                                            \
+    TEST_P(Fixture, MarcadoresMostradosAntesNaoFicamNaGravacaoDeNulos) { confereMarcadores(LinhaK::K2); pulaFalhasConhecidas(); }           \
+    TEST_P(Fixture, MarcadoresMostradosAntesNaoFicamNaGravacaoDeBrancos) { confereMarcadores(LinhaK::K2b); pulaFalhasConhecidas(); }        \
+    TEST_P(Fixture, MarcadoresGravadosSemMudarVoltamComoGuardados) { confereMarcadoresVoltam(); pulaFalhasConhecidas(); }                   \
+    TEST_P(Fixture, MudancaDeOutraEstacaoDepoisDaPropriaGravacaoERecusada) { confereOutraEstacaoAposGravar(false); pulaFalhasConhecidas(); } \
+    TEST_P(Fixture, ExclusaoDeOutraEstacaoDepoisDaPropriaGravacaoERecusada) { confereOutraEstacaoAposGravar(true); pulaFalhasConhecidas(); } \
+    TEST_P(Fixture, GravarDuasVezesNaoERecusado) { confereGravarDuasVezes(); pulaFalhasConhecidas(); }
 
 }  // namespace qv::test
