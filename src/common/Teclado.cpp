@@ -205,9 +205,14 @@ public:
             d = new DigitosDaData(dt);
             d->setObjectName(nome());
             QObject::connect(dt, &QDateTimeEdit::dateTimeChanged, d, [d] {
-                // The box's own mending as the focus leaves is not a new value.
-                if (!d->saindo_)
-                    d->invalida_ = false;
+                // The box's own mending as the focus leaves is not a new value; a value that does not
+                // come from the keys (a pick from the calendar, the wheel, the program) is what the
+                // box holds, whatever was typed before.
+                if (d->saindo_)
+                    return;
+                d->invalida_ = false;
+                if (!d->digitando_)
+                    d->digitos_.clear();
             });
         }
         return d;
@@ -229,9 +234,14 @@ public:
         if (comecaSecao || d.size() >= digitosDaSecao(dt, secao))
             d.clear();
         d.append(c);
+        tecla();
     }
     // A section changed otherwise (erased, stepped): the box's value is what it holds.
-    void esquece(const QDateTimeEdit* dt) { digitos_.remove(dt->currentSection()); }
+    void esquece(const QDateTimeEdit* dt)
+    {
+        digitos_.remove(dt->currentSection());
+        tecla();
+    }
 
     // The focus leaves: a date typed whole that the box cut (a 29th of February typed before its leap
     // year) is put back as typed; one that does not exist is "not as typed".
@@ -259,6 +269,17 @@ public:
     }
 
 private:
+    // A key is being handled: the value it changes keeps what was typed.
+    void tecla()
+    {
+        digitando_ = true;
+        QPointer<DigitosDaData> eu = this;
+        QTimer::singleShot(0, this, [eu] {
+            if (eu)
+                eu->digitando_ = false;
+        });
+    }
+
     // The moment typed: each section typed whole as typed, the others as the box holds them; nullopt
     // when that is no date or time, or the box itself does not take its text.
     std::optional<QDateTime> comoDigitada(const QDateTimeEdit* dt) const
@@ -290,6 +311,7 @@ private:
     QHash<int, QString> digitos_;
     bool invalida_ = false;
     bool saindo_ = false;
+    bool digitando_ = false;
 };
 
 // Enter and capitals, Esc and F4 for every form.
