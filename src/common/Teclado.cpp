@@ -35,6 +35,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
 #include <type_traits>
 
 namespace qv {
@@ -184,6 +185,135 @@ void preparaSecaoParaDigito(QDateTimeEdit* dt)
         dt->setSelectedSection(secao);
 }
 
+// What the clerk typed in a date or time box. The box does not keep a date that does not exist: a day
+// past the month's end is cut to its last day as the month is typed ("31/02/2026" shows 28/02/2026),
+// an impossible hour or minute is dropped, and once the focus leaves it the box puts its last valid
+// value back over any text that is no date. A save that read the value would store a date nobody
+// typed. So the digits typed into each section since the box took the focus are kept, and as the
+// focus leaves they make the moment typed (the sections not typed taken from the box's value): a real
+// one the box cut is put back in the box as typed; a day, month or hour that does not exist, or a text
+// the box itself does not take, is a date "not as typed". The answer holds until the box's value
+// changes (a fill, a pick from the calendar) or the focus leaves it again.
+class DigitosDaData final : public QObject {
+public:
+    using QObject::QObject;
+
+    static DigitosDaData* de(QDateTimeEdit* dt)
+    {
+        auto* d = static_cast<DigitosDaData*>(dt->findChild<QObject*>(nome(), Qt::FindDirectChildrenOnly));
+        if (!d) {
+            d = new DigitosDaData(dt);
+            d->setObjectName(nome());
+            QObject::connect(dt, &QDateTimeEdit::dateTimeChanged, d, [d] {
+                // The box's own mending as the focus leaves is not a new value; a value that does not
+                // come from the keys (a pick from the calendar, the wheel, the program) is what the
+                // box holds, whatever was typed before.
+                if (d->saindo_)
+                    return;
+                d->invalida_ = false;
+                if (!d->digitando_)
+                    d->digitos_.clear();
+            });
+        }
+        return d;
+    }
+    static const DigitosDaData* de(const QDateTimeEdit* dt)
+    {
+        return static_cast<const DigitosDaData*>(dt->findChild<QObject*>(nome(), Qt::FindDirectChildrenOnly));
+    }
+    static QString nome() { return QStringLiteral("qvDigitosDaData"); }
+
+    void comeca() { digitos_.clear(); }
+    // A digit about to go into the current section (selected: it starts the section anew).
+    void digito(const QDateTimeEdit* dt, QChar c, bool comecaSecao)
+    {
+        const QDateTimeEdit::Section secao = dt->currentSection();
+        if (secao == QDateTimeEdit::NoSection)
+            return;
+        QString& d = digitos_[secao];
+        if (comecaSecao || d.size() >= digitosDaSecao(dt, secao))
+            d.clear();
+        d.append(c);
+        tecla();
+    }
+    // A section changed otherwise (erased, stepped): the box's value is what it holds.
+    void esquece(const QDateTimeEdit* dt)
+    {
+        digitos_.remove(dt->currentSection());
+        tecla();
+    }
+
+    // The focus leaves: a date typed whole that the box cut (a 29th of February typed before its leap
+    // year) is put back as typed; one that does not exist is "not as typed".
+    void deixa(QDateTimeEdit* dt)
+    {
+        saindo_ = true;
+        const std::optional<QDateTime> digitada = comoDigitada(dt);
+        if (digitada && *digitada != dt->dateTime() && *digitada >= dt->minimumDateTime() && *digitada <= dt->maximumDateTime())
+            dt->setDateTime(*digitada);
+        invalida_ = !digitada || *digitada != dt->dateTime();
+        digitos_.clear();
+        QPointer<DigitosDaData> eu = this;
+        QTimer::singleShot(0, this, [eu] {
+            if (eu)
+                eu->saindo_ = false;
+        });
+    }
+
+    bool invalida(const QDateTimeEdit* dt) const
+    {
+        if (!dt->hasFocus())
+            return invalida_;
+        const std::optional<QDateTime> digitada = comoDigitada(dt);
+        return !digitada || *digitada != dt->dateTime();
+    }
+
+private:
+    // A key is being handled: the value it changes keeps what was typed.
+    void tecla()
+    {
+        digitando_ = true;
+        QPointer<DigitosDaData> eu = this;
+        QTimer::singleShot(0, this, [eu] {
+            if (eu)
+                eu->digitando_ = false;
+        });
+    }
+
+    // The moment typed: each section typed whole as typed, the others as the box holds them; nullopt
+    // when that is no date or time, or the box itself does not take its text.
+    std::optional<QDateTime> comoDigitada(const QDateTimeEdit* dt) const
+    {
+        if (const auto* linha = dt->findChild<QLineEdit*>()) {
+            QString texto = linha->text();
+            int pos = linha->cursorPosition();
+            // The box's own judgement of its text (public on the spin box; the date box's rules run).
+            const QAbstractSpinBox* caixa = dt;
+            if (caixa->validate(texto, pos) != QValidator::Acceptable)
+                return std::nullopt;
+        }
+        const QDateTime valor = dt->dateTime();
+        const auto parte = [&](QDateTimeEdit::Section secao, int doValor) {
+            const QString d = digitos_.value(secao);
+            return d.size() >= digitosDaSecao(dt, secao) ? d.toInt() : doValor;
+        };
+        int ano = parte(QDateTimeEdit::YearSection, valor.date().year());
+        if (digitosDaSecao(dt, QDateTimeEdit::YearSection) == 2 && digitos_.value(QDateTimeEdit::YearSection).size() >= 2)
+            ano += valor.date().year() / 100 * 100;
+        const QDate data(ano, parte(QDateTimeEdit::MonthSection, valor.date().month()), parte(QDateTimeEdit::DaySection, valor.date().day()));
+        const QTime hora(parte(QDateTimeEdit::HourSection, valor.time().hour()), parte(QDateTimeEdit::MinuteSection, valor.time().minute()),
+                         parte(QDateTimeEdit::SecondSection, valor.time().second()), valor.time().msec());
+        if (!data.isValid() || !hora.isValid())
+            return std::nullopt;
+        return QDateTime(data, hora, valor.timeZone());
+    }
+
+    QHash<int, QString> digitos_;
+    bool invalida_ = false;
+    bool saindo_ = false;
+    bool digitando_ = false;
+};
+
 // Enter and capitals, Esc and F4 for every form.
 class Convencoes final : public QObject {
 public:
@@ -191,6 +321,15 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            if (auto* dt = qobject_cast<QDateTimeEdit*>(o)) {
+                if (e->type() == QEvent::FocusIn)
+                    DigitosDaData::de(dt)->comeca();
+                else
+                    DigitosDaData::de(dt)->deixa(dt);
+            }
+            return false;
+        }
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             return false;
         auto* w = qobject_cast<QWidget*>(o);
@@ -259,9 +398,16 @@ public:
         if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier)
             return alvoF4Do(formularioDe(w)) != nullptr;
         const QString texto = k->text();
-        if (auto* dt = qobject_cast<QDateTimeEdit*>(w); dt && texto.size() == 1 && texto.at(0).isDigit() &&
-                                                          !(mods & (Qt::ControlModifier | Qt::AltModifier)))
-            preparaSecaoParaDigito(dt);
+        if (auto* dt = qobject_cast<QDateTimeEdit*>(w); dt && !dt->isReadOnly() && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (texto.size() == 1 && texto.at(0).isDigit()) {
+                preparaSecaoParaDigito(dt);
+                const auto* linha = dt->findChild<QLineEdit*>();
+                DigitosDaData::de(dt)->digito(dt, texto.at(0), linha && linha->hasSelectedText());
+            } else if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Up ||
+                       k->key() == Qt::Key_Down || k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown) {
+                DigitosDaData::de(dt)->esquece(dt);
+            }
+        }
         if (!texto.isEmpty() && texto != texto.toUpper() && recebeTexto(w) && !opcao(w, kSemMaiusculas)) {
             QKeyEvent maiuscula(QEvent::KeyPress, k->key(), k->modifiers(), texto.toUpper(), k->isAutoRepeat(),
                                 ushort(k->count()));
@@ -717,6 +863,12 @@ void limitesAoDigitar(QWidget* formulario)
 void selecionaAoFocar(QWidget* caixa)
 {
     caixa->installEventFilter(new FiltroCaixa(caixa, FiltroCaixa::Seleciona, {}));
+}
+
+bool dataDigitadaInvalida(const QDateTimeEdit* caixa)
+{
+    const DigitosDaData* d = DigitosDaData::de(caixa);
+    return d && d->invalida(caixa);
 }
 
 void aoPerderFoco(QWidget* campo, std::function<void(QWidget*)> verificacao)

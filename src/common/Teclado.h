@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -70,6 +71,13 @@ void limiteAoDigitar(QPlainTextEdit* caixa, int limite);
 void limitesAoDigitar(QWidget* formulario);
 // Selects the box's whole text when it receives the focus.
 void selecionaAoFocar(QWidget* caixa);
+
+// Whether the clerk left a text that is no date or time in a date, moment or time box ("31/02/2026",
+// "24:00", a date outside the box's range). The box shows its last valid value again once the focus
+// leaves it, so its value is not what was typed: a save that reads the box refuses it first. The
+// keyboard conventions (instalaConvencoesTeclado) judge the text as the focus leaves the box; the answer
+// holds until the box's value changes (a fill, the clerk's next date) or the focus leaves it again.
+bool dataDigitadaInvalida(const QDateTimeEdit* caixa);
 
 // Runs a field's check when the focus leaves it for another control of the same form (Tab, Enter,
 // Shift+Tab, a click), not when the window is deactivated or a popup or message opens. The check runs

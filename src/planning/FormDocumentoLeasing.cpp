@@ -234,6 +234,9 @@ bool FormDocumentoLeasing::confereCabecalho()
         return recusa(QStringLiteral("Por favor selecione a Leasing !"), txtLeasing);
     if (!armador_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
+    for (QDateEdit* d : {dtpDoc, dtpExp})
+        if (dataDigitadaInvalida(d))
+            return recusa(QStringLiteral("Data Invalida !"), d);
     return true;
 }
 

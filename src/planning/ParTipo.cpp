@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -69,6 +70,24 @@ bool ParTipo::mostraCodigo(const QString& codigo)
         return false;
     caixa_->setText(codigo);
     return busca();
+}
+
+void ParTipo::novaConsulta(Preenchimento& preenchimento)
+{
+    const bool daOutra = preenchido_ && caixa_ && !preenchimento.digitada(caixa_);
+    preenchimento.novaConsulta();
+    if (daOutra)
+        limpa();
+    preenchido_ = false;
+}
+
+void ParTipo::preencheNovaLinha(Preenchimento& preenchimento, const QString& codigo)
+{
+    if (codigo.isEmpty() || !caixa_)
+        return;
+    preenchimento.preenche(caixa_.data(), codigo, Preenchimento::Modo::NovaLinha);
+    mostraCodigo(codigo);
+    preenchido_ = true;
 }
 
 void ParTipo::limpa()

@@ -11,6 +11,10 @@
 
 class QLineEdit;
 
+namespace qv {
+class Preenchimento;
+}
+
 namespace qv::plan {
 
 // A type entered as a code box and a name list, as the instruction screens enter container types and
@@ -37,6 +41,13 @@ public:
     bool mostraCodigo(const QString& codigo);
     void limpa();
 
+    // A pre-fill of a new row from a unit's register row, through the form's fill place. novaConsulta
+    // stands for the place's own at each unit typed: the type the previous unit's row put in the pair
+    // goes with the rest of that fill, unless the clerk typed over it. preencheNovaLinha shows the
+    // row's type; an empty code (the unit has no type row) leaves the pair as novaConsulta left it.
+    void novaConsulta(Preenchimento& preenchimento);
+    void preencheNovaLinha(Preenchimento& preenchimento, const QString& codigo);
+
     bool temEscolha() const;
     qint64 id() const;
     QString codigo() const;
@@ -45,6 +56,7 @@ private:
     QPointer<QLineEdit> caixa_;
     QPointer<ComboNome> combo_;
     Definicao def_;
+    bool preenchido_ = false;   // the pair shows what a register row's pre-fill put there
 };
 
 }  // namespace qv::plan

@@ -7,6 +7,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -514,6 +515,7 @@ frmZIRInstrucao::frmZIRInstrucao(frmInstrucao* navegacao) : QWidget(nullptr), na
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
+    preenchimento_ = new Preenchimento(this);
     tipoCntr_ = new ParTipo(txtTpCntr, cboTpCntr,
                             {.porCodigo = [](db::Connection& c, const QString& cod) { return dados::tipoContainerPorCodigo(c, cod); },
                              .porNome = [](db::Connection& c, const QString& p) { return dados::tiposContainerPorNome(c, p); },
@@ -606,15 +608,19 @@ bool frmZIRInstrucao::verificaNumero()
         txtCntr->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    // Another unit's look-up: what the previous unit's register row put in the boxes goes first, so a
+    // unit without a tare or a type never takes the other's.
+    tipoCntr_->novaConsulta(*preenchimento_);
     const std::optional<dados::UnidadeDaInstrucao> u = dados::unidadeRegistrada(banco(), numero);
     cntrId_ = u ? u->id : 0;
     if (u) {
-        if (!u->tara.isNull())
-            txtTara->setText(aparaEspacos(QString::number(u->tara.toDouble(), 'g', 12)));
-        if (!u->codigoTipo.isEmpty())
-            tipoCntr_->mostraCodigo(u->codigoTipo);
+        preenchimento_->preenche(txtTara, u->tara, Preenchimento::Modo::NovaLinha,
+                                 u->tara.isNull() ? std::nullopt
+                                                  : std::optional(aparaEspacos(QString::number(u->tara.toDouble(), 'g', 12))));
+        tipoCntr_->preencheNovaLinha(*preenchimento_, u->codigoTipo);
     }
     if (!alteracao_ && cntrId_ != 0 && dados::instrucaoAbertaDoContainer(banco(), cntrId_)) {
+        tipoCntr_->novaConsulta(*preenchimento_);
         aviso(dados::kInstrucaoJaCadastrada);
         txtCntr->clear();
         tipoCntr_->limpa();
@@ -657,6 +663,8 @@ void frmZIRInstrucao::gravar()
             const std::optional<double> tara = leNumero(aparaEspacos(txtTara->text()));
             if (!tara)
                 return recusa(QStringLiteral("Tara inválida !"), txtTara);
+            if (dataDigitadaInvalida(DTPEntrada))
+                return recusa(QStringLiteral("Data Invalida !"), DTPEntrada);
             i.id = id_;
             i.tara = *tara;
             i.tipoContainerId = tipoCntr_->id();

@@ -16,6 +16,7 @@ class QRadioButton;
 class QTableView;
 
 namespace qv {
+class Preenchimento;
 class ComboNome;
 }
 namespace qv::reg {
@@ -114,6 +115,10 @@ private:
     // INST_DATA as stored and the date the picker showed it as: an untouched picker saves the stored value.
     QVariant dataGuardada_;
     QDate dataMostrada_;
+
+    // What the unit's register row put in the tare and type boxes of a new instruction: the next unit
+    // typed finds them empty unless the clerk typed into them.
+    Preenchimento* preenchimento_ = nullptr;
 
     QLineEdit* txtCntr = nullptr;
     QLineEdit* txtTpCntr = nullptr;

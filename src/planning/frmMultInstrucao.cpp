@@ -6,6 +6,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -239,6 +240,7 @@ frmMultInstrucao::frmMultInstrucao(QWidget* pai) : QWidget(pai)
                             {.porCodigo = [](db::Connection& c, const QString& cod) { return dados::tipoInstrucaoPorCodigo(c, cod, false); },
                              .porNome = [](db::Connection& c, const QString& p) { return dados::tiposInstrucaoPorNome(c, p, false); },
                              .naoCadastrado = QStringLiteral("Instrução não Cadastrado !")});
+    preenchimento_ = new Preenchimento(this);
     tipoCntr_ = new ParTipo(txtTpCntr, cboTpCntr,
                             {.porCodigo = [](db::Connection& c, const QString& cod) { return dados::tipoContainerPorCodigo(c, cod); },
                              .porNome = [](db::Connection& c, const QString& p) { return dados::tiposContainerPorNome(c, p); },
@@ -335,9 +337,10 @@ void frmMultInstrucao::verificaNumero()
         return;
     }
     CopiaClipboard(txtCntr);
-    const std::optional<dados::UnidadeDaInstrucao> u = dados::unidadeRegistrada(banco(), numero);
-    if (u && !u->codigoTipo.isEmpty())
-        tipoCntr_->mostraCodigo(u->codigoTipo);
+    // Another unit's type: the previous unit's goes first, so a unit without one never takes it.
+    tipoCntr_->novaConsulta(*preenchimento_);
+    if (const std::optional<dados::UnidadeDaInstrucao> u = dados::unidadeRegistrada(banco(), numero))
+        tipoCntr_->preencheNovaLinha(*preenchimento_, u->codigoTipo);
 }
 
 void frmMultInstrucao::relacionar()
@@ -517,6 +520,8 @@ void frmMultInstrucao::gravar()
                 return false;
             if (grdContainer->rowCount() <= 1)
                 return recusa(QStringLiteral("Por favor informar os Containers !"));
+            if (dataDigitadaInvalida(DTPEntrada))
+                return recusa(QStringLiteral("Data Invalida !"), DTPEntrada);
             if (!pergunta(QStringLiteral(" Deseja realmente gerar a Instrução Múltipla ? ")))
                 return false;
             instrucao.armadorId = cboArm->itemData(cboArm->currentIndex()).toLongLong();

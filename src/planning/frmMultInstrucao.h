@@ -16,6 +16,7 @@ class QTableWidget;
 
 namespace qv {
 class ComboNome;
+class Preenchimento;
 }
 
 namespace qv::plan {
@@ -77,6 +78,7 @@ private:
     QPushButton* cmdSair = nullptr;
     ParTipo* tipoInst_ = nullptr;
     ParTipo* tipoCntr_ = nullptr;
+    Preenchimento* preenchimento_ = nullptr;   // the type a unit's register row put in the pair
 
     // How many rows of the list hold each number (a workbook may list one twice): a typed number is
     // refused while any row holds it.

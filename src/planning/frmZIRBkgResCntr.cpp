@@ -271,6 +271,8 @@ void frmZIRBkgResCntr::gravar()
                 return recusa(QStringLiteral("Por favor digite o Vistoriador !"), txtVistor);
             if (txtEmpresa->text().isEmpty())
                 return recusa(QStringLiteral("Por favor digite a Empresa !"), txtEmpresa);
+            if (dataDigitadaInvalida(dtpVist))
+                return recusa(QStringLiteral("Data Invalida !"), dtpVist);
             r.crbkgId = alteracao_ ? dblCrbkg_Id : 0;
             r.bkgId = booking()->bookingId();
             r.numeroBooking = booking()->numero();

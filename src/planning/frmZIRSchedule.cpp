@@ -212,6 +212,9 @@ void frmZIRSchedule::gravar()
                     return recusa(QStringLiteral("Por favor informe um número válido em ") + QString::fromLatin1(rotulo) + QStringLiteral(" !"),
                                   caixa);
             }
+            for (QDateEdit* d : {dtpDeadLine, dtpAtrac, dtpOper})
+                if (dataDigitadaInvalida(d))
+                    return recusa(QStringLiteral("Data Invalida !"), d);
             s.id = id();
             s.navId = parNavio->id().toLongLong();
             s.viagem = txtViagem->text().toUpper();

@@ -175,7 +175,7 @@ void mostraMomento(QDateEdit* data, QLineEdit* hora, const QDateTime& momento)
 std::optional<QDateTime> momentoDigitado(const QDateEdit* data, const QLineEdit* hora)
 {
     const QTime h = oficina::horaDe(hora);
-    if (!h.isValid())
+    if (!h.isValid() || dataDigitadaInvalida(data))
         return std::nullopt;
     return QDateTime(data->date(), h);
 }

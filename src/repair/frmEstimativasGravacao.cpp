@@ -3,6 +3,7 @@
 #include "repair/frmEstimativas.h"
 
 #include "common/Ampulheta.h"
+#include "common/Teclado.h"
 #include "common/Banco.h"
 #include "common/Gravacao.h"
 #include "common/Log.h"
@@ -67,6 +68,8 @@ void frmEstimativas::gravar()
                     foco->setFocus(Qt::OtherFocusReason);
                 return false;
             };
+            if (dataDigitadaInvalida(dtpDtEstimat))
+                return recusa(QStringLiteral("Data Invalida !"), dtpDtEstimat);
             if (entrada.isValid() && entrada > dtpDtEstimat->date())
                 return recusa(QStringLiteral("Data invalida da Vistoria !"), dtpDtEstimat);
             if (txtCodCarga->text().trimmed() == QLatin1String("OUT"))

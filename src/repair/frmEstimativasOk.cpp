@@ -57,6 +57,7 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent)
 void frmEstimativasOk::novo()
 {
     visita_.reset();
+    retratoUnidade_.esquece();
     limpaVistoria();
     chkCA->setChecked(false);
     chkCA->hide();
@@ -68,14 +69,22 @@ void frmEstimativasOk::carrega()
 {
     lblClienteSecund->setProperty("tag", QVariant());
     visita_.reset();
+    retratoUnidade_.esquece();
     const qint64 crun = procura_->crunId();
     if (crun == 0)
         return;
     Ampulheta ampulheta;
     try {
         db::Connection& c = banco();
-        const std::optional<dados::VisitaVistoriaOk> v = dados::visitaVistoriaOk(c, crun);
+        std::optional<dados::VisitaVistoriaOk> v = dados::visitaVistoriaOk(c, crun);
+        if (v) {
+            // The unit's row is taken before the visit is read again to be shown: a change landing in
+            // between is seen as a change, never missed.
+            retratoUnidade_.tira(c, v->cntrId);
+            v = dados::visitaVistoriaOk(c, crun);
+        }
         if (!v) {
+            retratoUnidade_.esquece();
             ampulheta.restaura();
             cboContainer->setEnabled(false);
             aviso(QStringLiteral("Container não consta no Terminal !"));
@@ -138,6 +147,7 @@ void frmEstimativasOk::gravar()
             g.boxPtiOk = visita_->boxPtiOk;
             return true;
         })
+        .confereLinha(retratoUnidade_)
         .grava([&](db::Connection& c) { registraGravacao(g.referencia, dados::gravaEstimativaOk(c, g).inclusao); })
         .depois([this] { novo(); })
         .executa();

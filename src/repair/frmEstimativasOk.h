@@ -6,6 +6,7 @@
 // stamp, in one transaction. A visit whose newest estimate is a damage estimate belongs to the estimate
 // screen. For a "ROZ" unit the line's EIR data can be looked at beside it (cmdeEIR).
 
+#include "common/dados/RetratoLinha.h"
 #include "repair/FormVistoriaOk.h"
 #include "repair/dados/VistoriaOk.h"
 
@@ -36,6 +37,11 @@ private:
     void gravar() override;
 
     std::optional<dados::VisitaVistoriaOk> visita_;
+    // The unit's register row as the load showed it: the save writes its CSC, manufacture, payload,
+    // material, tare and CA back, so another workstation's change since refuses it.
+    dados::RetratoLinha retratoUnidade_{QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"),
+                                        {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"),
+                                         QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_CA")}};
 };
 
 }  // namespace qv

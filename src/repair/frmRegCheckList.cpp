@@ -145,6 +145,11 @@ void frmRegCheckList::grava()
             }
             if (!confereVisita(dados::kContainerNaoLocalizado))
                 return false;
+            if (dataDigitadaInvalida(dtpStatus)) {
+                aviso(QStringLiteral("Data Invalida !"));
+                dtpStatus->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
             const std::optional<QDateTime> momento = momentoDigitado(dtpStatus, rozHora);
             if (!momento) {
                 aviso(QStringLiteral("Hora Invalida !"));

@@ -202,6 +202,11 @@ void frmTrocaStatus::grava()
             if (!confereVisita(dados::kContainerNaoEstaNoTerminal))
                 return false;
             // The road test on the status as it stands now (repeated inside the save's transaction).
+            if (dataDigitadaInvalida(dtpStatus)) {
+                aviso(QStringLiteral("Data Invalida !"));
+                dtpStatus->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
             const std::optional<QString> atual = dados::statusEstruturaAtual(banco(), visita_->crunId());
             const QString recusa = atual ? dados::recusaStatusEstrutura(cboStatus->currentIndex(), *atual) : QString();
             if (!recusa.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 using namespace qv;
@@ -157,6 +159,66 @@ protected:
     int cliques = 0;
     PromptRecorder prompts;
 };
+
+// What the clerk types into a date or time box, digit by digit, and leaves: the box's value as typed
+// (a real date the box cut put back), or "not as typed" for one that does not exist, whatever the box
+// shows; a value set afterwards by a pick or the program is the box's, not a refusal.
+TEST(DatasDigitadas, TheValueIsWhatWasTypedOrTheBoxSaysItIsNot)
+{
+    instalaConvencoesTeclado();
+    QWidget form;
+    form.setObjectName(QStringLiteral("frmDatas"));
+    auto* l = new QVBoxLayout(&form);
+    auto* data = new QDateEdit(QDate(2026, 1, 15), &form);
+    data->setObjectName(QStringLiteral("dtp"));
+    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* hora = new QTimeEdit(QTime(8, 0), &form);
+    hora->setObjectName(QStringLiteral("hora"));
+    hora->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto* outra = new QLineEdit(&form);
+    outra->setObjectName(QStringLiteral("txt"));
+    for (QWidget* w : std::initializer_list<QWidget*>{data, hora, outra})
+        l->addWidget(w);
+    mostra(&form);
+    const struct {
+        QString caixa, digitado;
+        QVariant valor;   // null: not as typed
+    } casos[] = {
+        {QStringLiteral("dtp"), QStringLiteral("31022026"), {}},
+        {QStringLiteral("dtp"), QStringLiteral("29022027"), {}},
+        {QStringLiteral("dtp"), QStringLiteral("31062026"), {}},
+        {QStringLiteral("dtp"), QStringLiteral("29022028"), QDate(2028, 2, 29)},
+        {QStringLiteral("dtp"), QStringLiteral("31122026"), QDate(2026, 12, 31)},
+        {QStringLiteral("dtp"), QStringLiteral("01032026"), QDate(2026, 3, 1)},
+        {QStringLiteral("hora"), QStringLiteral("2400"), {}},
+        {QStringLiteral("hora"), QStringLiteral("1260"), {}},
+        {QStringLiteral("hora"), QStringLiteral("2359"), QTime(23, 59)},
+        {QStringLiteral("hora"), QStringLiteral("0000"), QTime(0, 0)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.caixa + QLatin1Char(' ') + c.digitado).toStdString());
+        data->setDate(QDate(2026, 1, 15));
+        hora->setTime(QTime(8, 0));
+        foca(&form, QStringLiteral("txt"));
+        digita(&form, c.caixa, c.digitado);
+        foca(&form, QStringLiteral("txt"));
+        auto* caixa = acha<QDateTimeEdit>(&form, c.caixa);
+        EXPECT_EQ(dataDigitadaInvalida(caixa), c.valor.isNull());
+        if (!c.valor.isNull())
+            EXPECT_EQ(c.caixa == QLatin1String("dtp") ? QVariant(caixa->date()) : QVariant(caixa->time()), c.valor);
+        // The box's next value, from the program or a pick, is what it holds.
+        caixa->setDateTime(caixa->dateTime().addDays(1));
+        EXPECT_FALSE(dataDigitadaInvalida(caixa));
+    }
+    // Typed digits, then a pick before leaving: the pick is the value.
+    foca(&form, QStringLiteral("txt"));
+    digita(&form, QStringLiteral("dtp"), QStringLiteral("31"));
+    processa();
+    data->setDate(QDate(2026, 2, 10));
+    foca(&form, QStringLiteral("txt"));
+    EXPECT_FALSE(dataDigitadaInvalida(data));
+    EXPECT_EQ(data->date(), QDate(2026, 2, 10));
+}
 
 TEST_F(Formulario, CapitalsEnterAndButtons)
 {

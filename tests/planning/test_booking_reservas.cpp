@@ -17,6 +17,7 @@
 #include "support/Relatorios.h"
 
 #include <QDateEdit>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -353,6 +354,61 @@ TEST_P(Reservas, AnotherWorkstationsSurveyorIsNotWrittenOver)
     EXPECT_EQ(valor(QStringLiteral("SELECT CRBKG_VISTOR FROM CNTR_RESBKG")).toString(), QStringLiteral("PEDRO"));
     EXPECT_NE(valor(QStringLiteral("SELECT CRBKG_EMPRESA FROM CNTR_RESBKG")).toString(), QStringLiteral("OUTRA"));
     EXPECT_EQ(int(logs().size()), antes);
+}
+
+// The survey date as typed, digit by digit: one that is no date is refused with nothing written (the
+// picker would show the month's last day, or put its last valid date back once left), a real one is
+// stored.
+TEST_P(Reservas, TheSurveyDateIsStoredAsTypedOrRefused)
+{
+    const QString u1 = unidade(1, seco, msc);
+    abreBkr();
+    reserva(u1, QStringLiteral("ML001"));
+    const struct {
+        QString digitado;
+        QDate guardada;  // invalid: refused
+    } casos[] = {
+        {QStringLiteral("31022026"), {}},
+        {QStringLiteral("29022027"), {}},
+        {QStringLiteral("31042026"), {}},
+        {QStringLiteral("29022028"), QDate(2028, 2, 29)},
+        {QStringLiteral("31032026"), QDate(2026, 3, 31)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        db().exec(QStringLiteral("UPDATE CNTR_RESBKG SET CRBKG_DATA = ?"), {QDate(2026, 1, 15)});
+        clica(f, QStringLiteral("cmdResAlt"));
+        ASSERT_TRUE(reserva());
+        QPointer<frmZIRBkgResCntr> aberta(reserva());
+        prompts.limpa();
+        const int antes = int(logs().size());
+        const QString vistor = valor(QStringLiteral("SELECT CRBKG_VISTOR FROM CNTR_RESBKG")).toString();
+        digita(reserva(), QStringLiteral("dtpVist"), c.digitado);
+        foca(reserva(), QStringLiteral("txtVistor"));
+        digita(reserva(), QStringLiteral("txtVistor"), vistor == QLatin1String("MARIA") ? QStringLiteral("ANA") : QStringLiteral("MARIA"));
+        clica(reserva(), QStringLiteral("cmdGravar"));
+        const QDate guardada = db::Connection::data(valor(QStringLiteral("SELECT CRBKG_DATA FROM CNTR_RESBKG")));
+        if (c.guardada.isValid()) {
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(guardada, c.guardada);
+            EXPECT_TRUE(aberta.isNull());
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
+            EXPECT_EQ(guardada, QDate(2026, 1, 15));
+            EXPECT_EQ(valor(QStringLiteral("SELECT CRBKG_VISTOR FROM CNTR_RESBKG")).toString(), vistor);
+            EXPECT_EQ(int(logs().size()), antes);
+            ASSERT_FALSE(aberta.isNull());
+            EXPECT_EQ(focado(), QStringLiteral("dtpVist"));
+            // The clerk mends the date: the save goes through.
+            digita(reserva(), QStringLiteral("dtpVist"), QStringLiteral("28022026"));
+            foca(reserva(), QStringLiteral("txtVistor"));
+            prompts.limpa();
+            clica(reserva(), QStringLiteral("cmdGravar"));
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(db::Connection::data(valor(QStringLiteral("SELECT CRBKG_DATA FROM CNTR_RESBKG"))), QDate(2026, 2, 28));
+            EXPECT_TRUE(aberta.isNull());
+        }
+    }
 }
 
 // The rest of the reservation form: the seal is checked on the way to Sair too, a surveyor and a

@@ -177,6 +177,46 @@ TEST_P(Instrucoes, TheUnitTakesTheKindOfItsTypeAndKeepsItsMaterial)
     EXPECT_EQ(logs().last().value(2), QStringLiteral("Inclusao"));
 }
 
+// A new instruction's tare and type come from the unit's register row: the next unit typed shows its
+// own, and where it has none the box is empty, never the previous unit's; what the clerk typed stays.
+TEST_P(Instrucoes, TheNextUnitsRegisterRowNeverShowsThePreviousUnitsTareOrType)
+{
+    const QVariant semTara(QMetaType::fromType<double>()), semTipo(QMetaType::fromType<qint64>());
+    const QString a = numeroCntr(QStringLiteral("MSCU"), 200);
+    container(a, seco, 2200);
+    const struct {
+        int serie;
+        QVariant tara, tipo;
+        QString digitada;   // the tare the clerk types after unit A
+        QString taraVista, tipoVisto;
+    } casos[] = {
+        {201, semTara, semTipo, {}, {}, {}},
+        {202, 3000.5, semTipo, {}, QStringLiteral("3000.5"), {}},
+        {203, semTara, reefer, {}, {}, QStringLiteral("45R1")},
+        {204, semTara, semTipo, QStringLiteral("2500"), QStringLiteral("2500"), {}},
+    };
+    abreLista();
+    frmZIRInstrucao* e = inclui();
+    ASSERT_TRUE(e);
+    for (const auto& c : casos) {
+        const QString b = numeroCntr(QStringLiteral("MSCU"), c.serie);
+        SCOPED_TRACE(b.toStdString());
+        insere(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (?, ?, ?) RETURNING CNTR_ID"), {b, c.tipo, c.tara});
+        digita(e, QStringLiteral("txtCntr"), a);
+        foca(e, QStringLiteral("txtTara"));
+        EXPECT_EQ(texto(e, QStringLiteral("txtTara")), QStringLiteral("2200"));
+        EXPECT_EQ(texto(e, QStringLiteral("txtTpCntr")), QStringLiteral("22G1"));
+        if (!c.digitada.isEmpty())
+            digita(e, QStringLiteral("txtTara"), c.digitada);
+        digita(e, QStringLiteral("txtCntr"), b);
+        foca(e, QStringLiteral("txtTara"));
+        EXPECT_EQ(texto(e, QStringLiteral("txtTara")), c.taraVista);
+        EXPECT_EQ(texto(e, QStringLiteral("txtTpCntr")), c.tipoVisto);
+        EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboTpCntr"))->currentText().isEmpty(), c.tipoVisto.isEmpty());
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
 // Only a number of 11 characters is tested; any other length (a genset's) is taken as it is, and an
 // unknown one is registered under it by the save.
 TEST_P(Instrucoes, OnlyElevenCharacterNumbersAreTested)

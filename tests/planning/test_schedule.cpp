@@ -30,6 +30,53 @@ namespace {
 
 class Schedules : public TesteSchedule {};
 
+// Each date picker of the schedule as typed: a text that is no date is refused in that picker and no
+// schedule is written (the picker would have put its last valid date back once left); mended, they are
+// stored as typed.
+TEST_P(Schedules, ADateThatIsNoDateIsRefusedInItsPicker)
+{
+    abreLista();
+    frmZIRSchedule* e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtCodNav"), QStringLiteral("anna"));
+    digita(e, QStringLiteral("txtViagem"), QStringLiteral("v1"));
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("MSC"));
+    digita(e, QStringLiteral("txtTerminal"), QStringLiteral("BTP"));
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("SSZ"));
+    digita(e, QStringLiteral("rozHora"), QStringLiteral("1430"));
+    digita(e, QStringLiteral("txtQtd20"), QStringLiteral("12"));
+    const struct {
+        QString picker, digitado, corrigido;
+    } casos[] = {
+        {QStringLiteral("dtpDeadLine"), QStringLiteral("31022026"), QStringLiteral("28022026")},
+        {QStringLiteral("dtpAtrac"), QStringLiteral("29022027"), QStringLiteral("29022028")},
+        {QStringLiteral("dtpOper"), QStringLiteral("31062026"), QStringLiteral("30062026")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.picker.toStdString());
+        digita(e, c.picker, c.digitado);
+        foca(e, QStringLiteral("txtQtd20"));
+        prompts.limpa();
+        clica(e, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
+        EXPECT_EQ(focado(), c.picker);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE")), 0);
+        EXPECT_EQ(logs(), QList<QStringList>());
+        digita(e, c.picker, c.corrigido);
+        foca(e, QStringLiteral("txtQtd20"));
+    }
+    prompts.limpa();
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto s = db().exec(QStringLiteral("SELECT SCHE_DEADLINE, SCHE_ENT_NAVIO, SCHE_OPR_NAVIO FROM SCHEDULE"));
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(db::Connection::data(s.value(0)), QDate(2026, 2, 28));
+    EXPECT_EQ(db::Connection::data(s.value(1)), QDate(2028, 2, 29));
+    EXPECT_EQ(db::Connection::dataHora(s.value(2)), QDateTime(QDate(2026, 6, 30), QTime(14, 30)));
+}
+
 // From the menu to a saved schedule with three expected units: the stored voyage, quantities, log rows,
 // the unknown unit registered, and the counts per size and in total.
 TEST_P(Schedules, AClerkRecordsAScheduleFromTheMenuAndListsItsUnits)

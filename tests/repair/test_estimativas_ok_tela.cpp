@@ -6,6 +6,7 @@
 
 #include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
+#include "common/Validadores.h"
 #include "platform/webservice/ConsultaEIRArmador.h"
 #include "repair/Reparo.h"
 #include "repair/frmConsERI.h"
@@ -247,6 +248,54 @@ TEST_P(TelaEstimativasOk, EverySaveRefusalShowsItsMessageAndWritesNothing)
     }
     EXPECT_EQ(contador(arm), 10);
     EXPECT_EQ(linhasDoLog(), QStringList());
+}
+
+// The save writes the unit's register row back: another workstation's change to what the screen shows
+// of it, after the load, refuses the save with nothing written; a change to another column does not.
+TEST_P(TelaEstimativasOk, AnotherWorkstationsChangeToTheUnitIsNotWrittenOver)
+{
+    const struct {
+        const char* nome;
+        QString dez;       // the unit's number without its check digit
+        QString mudanca;   // run on another connection after the load
+        bool recusa;
+    } casos[] = {
+        {"tare", QStringLiteral("ABCU123450"), QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2350 WHERE CNTR_NUMERO = ?"), true},
+        {"CSC", QStringLiteral("ABCU123451"), QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'OUTRO' WHERE CNTR_NUMERO = ?"), true},
+        {"payload", QStringLiteral("ABCU123452"), QStringLiteral("UPDATE CONTAINER SET CNTR_PAYLOAD = 28000 WHERE CNTR_NUMERO = ?"), true},
+        {"a column the screen leaves", QStringLiteral("ABCU123453"), QStringLiteral("UPDATE CONTAINER SET CNTR_REF = 'X' WHERE CNTR_NUMERO = ?"),
+         false},
+    };
+    frmEstimativasOk* f = abre();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numero = c.dez + QString::number(DigitoCntr(c.dez));
+        const qint64 crun = visitaWs(numero);
+        clica(f, QStringLiteral("cmdNovo"));
+        procura(f, numero);
+        ASSERT_TRUE(f->visita().has_value());
+        completa(f);
+        banco().outraConexao()->exec(c.mudanca, {numero});
+        const auto unidade = [&] {
+            auto q = db().exec(QStringLiteral("SELECT CNTR_TARA, CNTR_CSC, CNTR_PAYLOAD, CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numero});
+            return q.next() ? QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)} : QVariantList{};
+        };
+        const QVariantList antes = unidade();
+        prompts.limpa();
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        if (c.recusa) {
+            EXPECT_EQ(prompts.textos(), QStringList{dados::kLinhaAlteradaEmOutraEstacao});
+            EXPECT_EQ(unidade(), antes);
+            EXPECT_EQ(estimativas(crun), 0);
+            EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("WS"));
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(estimativas(crun), 1);
+            EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_REF FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numero}).toString(), QStringLiteral("X"));
+        }
+    }
 }
 
 TEST_P(TelaEstimativasOk, NumberTypedWithoutChoosingAVisitIsRefusedNotACrash)

@@ -683,6 +683,8 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o material do container !"), cboMaterial);
                 if (!parStatus->temEscolha())
                     return recusa(QStringLiteral("Por favor informe o status !"), cboStatus);
+                if (dataDigitadaInvalida(dtpDtEstimat))
+                    return recusa(QStringLiteral("Data Invalida !"), dtpDtEstimat);
                 const bool seletorComoGuardado = dtRevisao_.isValid() && dtpDtEstimat->dateTime() == dtRevisao_;
                 if (cboRevisao->currentText() == QLatin1String("0") && !(dtOriginal_.isValid() && seletorComoGuardado))
                     lblDtOriginal->setText(dtpDtEstimat->date().toString(QStringLiteral("dd/MM/yyyy")));
