@@ -664,12 +664,14 @@ void ticketDryNaImpressora(qint64 precadId, int copias)
     imprimeNaImpressora(*d, copias);
 }
 
-// A report of the pre-registration on the printer, on the program's own connection.
+// A report of the pre-registration on the printer, on the program's own connection. Without a report
+// (empty) the control is left with no file, and its run fails.
 void relatorioNaImpressora(const QString& relatorio, qint64 precadId, QWidget* pai)
 {
     report::ControleRelatorio& r = report::CSTRELATORIO();
     r.reinicia();
-    r.defineArquivo(report::caminhoRelatorio(relatorio));
+    if (!relatorio.isEmpty())
+        r.defineArquivo(report::caminhoRelatorio(relatorio));
     r.defineValorFormula(QStringLiteral("Empresa"), NomeEmpresa());
     r.defineSelecao(QStringLiteral("{PRECADASTRO.PRECAD_ID} = {?PreCadastro}"));
     r.defineParametro(QStringLiteral("PreCadastro"), precadId);
@@ -952,6 +954,7 @@ bool Recusa_Pre_Exportacao(qint64 precadId, int via)
 bool ImprimePreCadastro(const ImpressaoPreCadastro& p)
 {
     using Momento = ImpressaoPreCadastro::Momento;
+    const bool reefer = p.tipo == QLatin1String("R");
     if (p.momento == Momento::Botao && p.precadId == 0)
         return false;
     if (p.modo == QLatin1String("U")) {
@@ -961,7 +964,7 @@ bool ImprimePreCadastro(const ImpressaoPreCadastro& p)
             return true;
         if (p.impresso) {
             // The text tells its own failure; the save goes on.
-            if (p.reefer)
+            if (reefer)
                 imp_reefer(QStringLiteral("M"), p.precadId);
             else
                 imp_dry(QStringLiteral("M"), p.precadId);
@@ -969,15 +972,17 @@ bool ImprimePreCadastro(const ImpressaoPreCadastro& p)
         }
         return tentando([&] {
             const int copias =
-                dados::QtdCopiasIntercambio(banco(), p.reefer ? QStringLiteral("PRE-EXP-REF") : QStringLiteral("PRE-EXP-DRY"));
+                dados::QtdCopiasIntercambio(banco(), reefer ? QStringLiteral("PRE-EXP-REF") : QStringLiteral("PRE-EXP-DRY"));
             ticketDryNaImpressora(p.precadId, copias);
         });
     }
     if (p.modo == QLatin1String("L")) {
         return tentando(
             [&] {
-                relatorioNaImpressora(p.reefer ? QStringLiteral("PreCadLiberReefer") : QStringLiteral("PreCadLiberDry"), p.precadId,
-                                      p.pai);
+                relatorioNaImpressora(p.tipo == QLatin1String("R")   ? QStringLiteral("PreCadLiberReefer")
+                                      : p.tipo == QLatin1String("S") ? QStringLiteral("PreCadLiberDry")
+                                                                     : QString(),
+                                      p.precadId, p.pai);
             },
             p.momento == Momento::Botao ? MomentoImpressao::Reimpressao : MomentoImpressao::AposGravar);
     }

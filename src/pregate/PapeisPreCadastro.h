@@ -10,7 +10,7 @@
 //
 //     .depois([&] {
 //         if (chkImpress->isChecked())
-//             ImprimePreCadastro({.precadId = id, .modo = sessao().ModoImpressao, .reefer = tipoR,
+//             ImprimePreCadastro({.precadId = id, .modo = sessao().ModoImpressao, .tipo = modeloTipo(),
 //                                 .impresso = optImpre->isChecked(),
 //                                 .momento = novo ? ImpressaoPreCadastro::Momento::Inclusao
 //                                                 : ImpressaoPreCadastro::Momento::Alteracao});
@@ -99,17 +99,19 @@ struct ImpressaoPreCadastro {
     };
     qint64 precadId = 0;   // the pre-registration (0: not stored yet)
     QString modo;          // the print mode, compared exactly: "U", "L", anything else prints nothing
-    bool reefer = false;   // the container type is a reefer (TYPE_TIPO "R")
+    QString tipo;          // the container type's kind code (TYPE_TIPO, trimmed): "R" reefer, "S" dry
     bool impresso = false; // "Impresso" chosen (the text on the port); otherwise "Bobina" (the ticket)
     Momento momento = Momento::Inclusao;
     QWidget* pai = nullptr;
 };
 
 // Prints by the print mode:
-//   "U": Inclusao: "Bobina" the dry ticket, dados::QtdCopiasIntercambio "PRE-EXP-REF" (reefer) or
-//        "PRE-EXP-DRY" times, each a job of its own; "Impresso" one reefer or dry text on the port.
+//   "U": Inclusao: "Bobina" the dry ticket, dados::QtdCopiasIntercambio "PRE-EXP-REF" (kind "R") or
+//        "PRE-EXP-DRY" (any other) times, each a job of its own; "Impresso" one reefer ("R") or dry
+//        text on the port.
 //        Alteracao: nothing. Botao: one dry ticket, whatever the unit and the option.
-//   "L": the report PreCadLiberReefer (reefer) or PreCadLiberDry of the pre-registration, on the printer.
+//   "L": the report PreCadLiberReefer (kind "R") or PreCadLiberDry (kind "S") of the pre-registration,
+//        on the printer; any other kind has no report, and that failure is told.
 //   anything else: nothing.
 // Returns false when the ticket or the report failed (told), or for the button when nothing is stored
 // yet (id 0: nothing happens and nothing is said); the button closes its screen only on true. A port

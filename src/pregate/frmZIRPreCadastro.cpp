@@ -1528,7 +1528,7 @@ bool frmZIRPreCadastro::imprime(qint64 id, bool inclusao, const QString& modelo)
     using Momento = ImpressaoPreCadastro::Momento;
     return ImprimePreCadastro({.precadId = id,
                         .modo = sessao().ModoImpressao,
-                        .reefer = modelo == QLatin1String("R"),
+                        .tipo = modelo,
                         .impresso = optImpre->isChecked(),
                         .momento = inclusao ? Momento::Inclusao : Momento::Alteracao,
                         .pai = this});
@@ -1539,7 +1539,7 @@ void frmZIRPreCadastro::imprimir()
     const qint64 id = (QStringLiteral("0") + lblID->text().trimmed()).toLongLong();
     if (ImprimePreCadastro({.precadId = id,
                             .modo = sessao().ModoImpressao,
-                            .reefer = modeloTipo() == QLatin1String("R"),
+                            .tipo = modeloTipo(),
                             .impresso = optImpre->isChecked(),
                             .momento = ImpressaoPreCadastro::Momento::Botao,
                             .pai = this}))

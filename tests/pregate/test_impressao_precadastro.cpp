@@ -37,11 +37,11 @@ TEST_P(ImpressaoDoPreCadastro, GravacaoNaBobinaImprimeAsCopias)
         int trabalhos;
     };
     const Caso casos[] = {
-        {"dry, new", {.precadId = d, .modo = "U", .reefer = false, .impresso = false, .momento = Momento::Inclusao}, 3},
-        {"reefer, new", {.precadId = r, .modo = "U", .reefer = true, .impresso = false, .momento = Momento::Inclusao}, 2},
-        {"changed", {.precadId = d, .modo = "U", .reefer = false, .impresso = false, .momento = Momento::Alteracao}, 0},
-        {"lower-case mode", {.precadId = d, .modo = "u", .reefer = false, .impresso = false, .momento = Momento::Inclusao}, 0},
-        {"mode M", {.precadId = d, .modo = "M", .reefer = false, .impresso = false, .momento = Momento::Inclusao}, 0},
+        {"dry, new", {.precadId = d, .modo = "U", .tipo = "S", .impresso = false, .momento = Momento::Inclusao}, 3},
+        {"reefer, new", {.precadId = r, .modo = "U", .tipo = "R", .impresso = false, .momento = Momento::Inclusao}, 2},
+        {"changed", {.precadId = d, .modo = "U", .tipo = "S", .impresso = false, .momento = Momento::Alteracao}, 0},
+        {"lower-case mode", {.precadId = d, .modo = "u", .tipo = "S", .impresso = false, .momento = Momento::Inclusao}, 0},
+        {"mode M", {.precadId = d, .modo = "M", .tipo = "S", .impresso = false, .momento = Momento::Inclusao}, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -74,7 +74,7 @@ TEST_P(ImpressaoDoPreCadastro, GravacaoNaBobinaImprimeAsCopias)
 TEST_P(ImpressaoDoPreCadastro, GravacaoImpressaEscreveOTextoDryNaPorta)
 {
     const qint64 id = dry();
-    ASSERT_TRUE(ImprimePreCadastro({.precadId = id, .modo = "U", .reefer = false, .impresso = true, .momento = Momento::Inclusao}));
+    ASSERT_TRUE(ImprimePreCadastro({.precadId = id, .modo = "U", .tipo = "S", .impresso = true, .momento = Momento::Inclusao}));
     EXPECT_TRUE(captura->trabalhos.isEmpty());
     const QString b = QStringLiteral(" ");
     QStringList esperado{
@@ -106,8 +106,9 @@ TEST_P(ImpressaoDoPreCadastro, ModoLImprimeORelatorioDoTipo)
 {
     const qint64 outro = pre({.placa = QStringLiteral("OUT9999")});
     const qint64 d = dry(), r = reefer(QStringLiteral("S"));
-    ASSERT_TRUE(ImprimePreCadastro({.precadId = d, .modo = "L", .reefer = false, .momento = Momento::Inclusao}));
-    ASSERT_TRUE(ImprimePreCadastro({.precadId = r, .modo = "L", .reefer = true, .momento = Momento::Alteracao}));
+    ASSERT_TRUE(ImprimePreCadastro({.precadId = d, .modo = "L", .tipo = "S", .momento = Momento::Inclusao}));
+    EXPECT_TRUE(report::CSTRELATORIO().arquivo().endsWith(QStringLiteral("PreCadLiberDry.rpt"), Qt::CaseInsensitive));
+    ASSERT_TRUE(ImprimePreCadastro({.precadId = r, .modo = "L", .tipo = "R", .momento = Momento::Alteracao}));
     ASSERT_EQ(relatorios.size(), 2);
     EXPECT_TRUE(captura->trabalhos.isEmpty());
     const QString seco = textoDoPdf(relatorios[0]);
@@ -122,6 +123,15 @@ TEST_P(ImpressaoDoPreCadastro, ModoLImprimeORelatorioDoTipo)
     EXPECT_EQ(report::CSTRELATORIO().parametro(QStringLiteral("PreCadastro")).toLongLong(), r);
     EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join('\n').toStdString();
     Q_UNUSED(outro);
+
+    // A kind code other than "R" and "S" has no report: nothing prints, and the failure is told.
+    for (const char* tipo : {"", "X"}) {
+        SCOPED_TRACE(tipo);
+        prompts.limpa();
+        EXPECT_FALSE(ImprimePreCadastro({.precadId = d, .modo = "L", .tipo = tipo, .momento = Momento::Inclusao}));
+        EXPECT_EQ(relatorios.size(), 2);
+        EXPECT_EQ(prompts.textos().size(), 1);
+    }
 }
 
 // "&Imprimir": one ticket for a stored pre-registration in mode "U", also for a reefer with "Impresso"
@@ -129,7 +139,7 @@ TEST_P(ImpressaoDoPreCadastro, ModoLImprimeORelatorioDoTipo)
 TEST_P(ImpressaoDoPreCadastro, BotaoImprimir)
 {
     const qint64 r = reefer(QStringLiteral("S"));
-    EXPECT_TRUE(ImprimePreCadastro({.precadId = r, .modo = "U", .reefer = true, .impresso = true, .momento = Momento::Botao}));
+    EXPECT_TRUE(ImprimePreCadastro({.precadId = r, .modo = "U", .tipo = "R", .impresso = true, .momento = Momento::Botao}));
     ASSERT_EQ(captura->trabalhos.size(), 1);
     EXPECT_TRUE(captura->linhas(0).contains(QStringLiteral("TIPO = 45R1")));
     EXPECT_TRUE(porta().isEmpty());
