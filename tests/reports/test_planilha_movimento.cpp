@@ -8,6 +8,7 @@
 #include "platform/workbook/LeituraPlanilha.h"
 #include "platform/workbook/ModeloXlsx.h"
 #include "reports/FormulariosRelatorios.h"
+#include "reports/dados/PlanilhasMovimento.h"
 #include "reports/planilhas/MovimentoDiario.h"
 #include "shell/Formularios.h"
 #include "shell/Sessao.h"
@@ -346,6 +347,44 @@ TEST_P(PlanilhaMovimento, DailyWorkbookPlacesFreeUnitsAndCountsTheDayInEveryDepo
     confere(abertos[0], QStringLiteral("HPL_DAY.xlsx"),
             {{"C2", QStringLiteral("Date:") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))}, {"I2", "MARVESSA "}, {"G3", "BRSSZ01"},
              {"E18", 1}, {"F18", 1}, {"AK18", 1}, {"AK14", 1}, {"F32", 2}, {"F33", 1}});
+}
+
+// The day runs from 00:00:00 to 23:59:59, both included: a moment stored with a fraction of a second
+// after the last second belongs to no day. Each moment is a discharge shipped at once (gate-in by activity
+// 1, gate-out by activity 12), read by the summary's columns 11 and 12 and by the day counts.
+TEST_P(PlanilhaMovimento, DayOfTheMovesEndsAtItsLastWholeSecond)
+{
+    const struct {
+        const char* momento;
+        bool doDia;
+    } casos[] = {
+        {"2026-03-10 00:00:00", true},
+        {"2026-03-10 23:59:59", true},
+        {"2026-03-10 23:59:59.500", false},
+        {"2026-03-11 00:00:00", false},
+        {"2026-03-09 23:59:59.500", false},
+    };
+    for (const auto& caso : casos) {
+        executa(QStringLiteral("DELETE FROM CNTR_RUN"));
+        executa(QStringLiteral("DELETE FROM CONTAINER"));
+        visita({301, {}, CMA, 1, T20DC, AL, QStringLiteral("OK"), {}, {}, em(kDia, 12), 1, em(kDia, 12), 12});
+        executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = '%1', DATA_OUT = '%1' WHERE CRUN_ID = 301").arg(QLatin1String(caso.momento)));
+        const qint64 esperado = caso.doDia ? 1 : 0;
+
+        qint64 entradas = 0, saidas = 0;
+        for (const dados::ContagemResumo& r : dados::contagensResumo(db(), CMA, kDia)) {
+            if (r.coluna == 11)
+                entradas += r.quantidade;
+            if (r.coluna == 12)
+                saidas += r.quantidade;
+        }
+        EXPECT_EQ(entradas, esperado) << caso.momento;
+        EXPECT_EQ(saidas, esperado) << caso.momento;
+
+        const dados::MovimentosDoDia m = dados::movimentosDoDia(db(), CMA, kDia);
+        EXPECT_EQ(m.entradas, esperado) << caso.momento;
+        EXPECT_EQ(m.saidas, esperado) << caso.momento;
+    }
 }
 
 // Units whose statuses no grid row names are no row of the stock: nothing opens, the day's gate-in

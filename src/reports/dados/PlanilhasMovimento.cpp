@@ -22,9 +22,11 @@ QDateTime inicioDoDia(const QDate& dia)
     return QDateTime(dia, QTime(0, 0));
 }
 
-QDateTime inicioDoDiaSeguinte(const QDate& dia)
+// The day's last whole second: the day runs from 00:00:00 to 23:59:59, both included, so a moment in
+// the fraction of a second after it belongs to no day.
+QDateTime fimDoDia(const QDate& dia)
 {
-    return QDateTime(dia.addDays(1), QTime(0, 0));
+    return QDateTime(dia, QTime(23, 59, 59));
 }
 
 QList<GrupoEstoque> leGrupos(db::Leitor l)
@@ -114,7 +116,7 @@ QList<UnidadeInventario> inventarioDoArmador(db::Connection& c, qint64 armId)
 QList<ContagemResumo> contagensResumo(db::Connection& c, qint64 armId, const QDate& dia)
 {
     const QDateTime de = inicioDoDia(dia);
-    const QDateTime ate = inicioDoDiaSeguinte(dia);
+    const QDateTime ate = fimDoDia(dia);
 
     // One select per sheet column; `dia` says whether the column binds the day's bounds after the line.
     struct Coluna {
@@ -125,8 +127,8 @@ QList<ContagemResumo> contagensResumo(db::Connection& c, qint64 armId, const QDa
     const QString semGerador = QStringLiteral(" AND ty.TYPE_CODE <> 'GEN'");
     const QString alcf = QStringLiteral(" AND cg.CARG_CODE IN ('AL', 'CF')");
     const QString cgou = QStringLiteral(" AND cg.CARG_CODE IN ('CG', 'OU')");
-    const QString saidaDoDia = QStringLiteral(" AND cr.DATA_OUT >= ? AND cr.DATA_OUT < ?");
-    const QString entradaDoDia = QStringLiteral(" AND cr.DATA_IN >= ? AND cr.DATA_IN < ?");
+    const QString saidaDoDia = QStringLiteral(" AND cr.DATA_OUT BETWEEN ? AND ?");
+    const QString entradaDoDia = QStringLiteral(" AND cr.DATA_IN BETWEEN ? AND ?");
     const QList<Coluna> colunas = {
         {3, QStringLiteral(" AND cr.CRUN_COMPLETED = 'F' AND cr.CRUN_STATUS = 'OK'") + alcf + semGerador, false},
         {4, QStringLiteral(" AND cr.CRUN_COMPLETED = 'F' AND cr.CRUN_STATUS = 'OK'") + cgou + semGerador, false},
@@ -165,7 +167,7 @@ QList<ContagemResumo> contagensResumo(db::Connection& c, qint64 armId, const QDa
         "JOIN CARGAS cg ON cg.CARG_ID = b.CARG_ID "
         "JOIN CNTR_TYPE ty ON ty.TYPE_ID = ag.TYPE_ID "
         "WHERE b.ARM_ID = ? AND ag.AG_COMPLETED IS NULL AND COALESCE(ag.AG_TIPO_CAD, ' ') <> 'C' "
-        "AND ag.AG_DATA >= ? AND ag.AG_DATA < ? AND TRIM(cg.CARG_CODE) IN ('AL', 'CF', 'CG', 'OU') "
+        "AND ag.AG_DATA BETWEEN ? AND ? AND TRIM(cg.CARG_CODE) IN ('AL', 'CF', 'CG', 'OU') "
         "GROUP BY ty.TYPE_TAM, ty.TYPE_COD_ARM, ag.AG_TIPO, CASE WHEN TRIM(cg.CARG_CODE) IN ('AL', 'CF') THEN 14 ELSE 15 END");
     valores << armId << de << ate;
 
@@ -210,10 +212,10 @@ QList<GrupoEstoque> estoqueDoArmador(db::Connection& c, qint64 armId)
 MovimentosDoDia movimentosDoDia(db::Connection& c, qint64 armId, const QDate& dia)
 {
     const QDateTime de = inicioDoDia(dia);
-    const QDateTime ate = inicioDoDiaSeguinte(dia);
+    const QDateTime ate = fimDoDia(dia);
     db::Leitor l = c.le(QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM CNTR_RUN WHERE ARM_ID = ? AND DATA_IN >= ? AND DATA_IN < ?) AS ENTRADAS, "
-        "(SELECT COUNT(*) FROM CNTR_RUN WHERE ARM_ID = ? AND DATA_OUT >= ? AND DATA_OUT < ?) AS SAIDAS"),
+        "SELECT (SELECT COUNT(*) FROM CNTR_RUN WHERE ARM_ID = ? AND DATA_IN BETWEEN ? AND ?) AS ENTRADAS, "
+        "(SELECT COUNT(*) FROM CNTR_RUN WHERE ARM_ID = ? AND DATA_OUT BETWEEN ? AND ?) AS SAIDAS"),
         {armId, de, ate, armId, de, ate});
     MovimentosDoDia m;
     if (l.proxima()) {
