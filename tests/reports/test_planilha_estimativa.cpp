@@ -450,7 +450,7 @@ TEST_P(PlanilhasEstimativa, ContainerLookupChecksInOrderAndTakesTheOldestVisitWi
 
 // --- Repair-confirmation sheet ---
 
-TEST_P(PlanilhasEstimativa, ConfirmationSelectionTakesWholeDaysByKindAndDate)
+TEST_P(PlanilhasEstimativa, ConfirmationSelectionRunsFromSecond01OfTheFirstDayByKindAndDate)
 {
     using P = dados::FiltroConfirmacaoReparos::Periodo;
     const QDate ini(2025, 3, 1), fim(2025, 3, 31);
@@ -471,9 +471,9 @@ TEST_P(PlanilhasEstimativa, ConfirmationSelectionTakesWholeDaysByKindAndDate)
     visita({306, numero(QStringLiteral("SELU"), 306)});   // no estimate: never selected
 
     const struct { const char* nome; QChar kind; P periodo; QString tipoCont; std::optional<int> tam; QList<qint64> esperado; } casos[] = {
-        {"repaired, midnight of the first day in", QLatin1Char('E'), P::Reparados, {}, {}, {301, 302, 305}},
-        {"surveyed", QLatin1Char('A'), P::Vistoriados, {}, {}, {302, 303}},
-        {"washing by survey date whatever the choice", QLatin1Char('L'), P::Reparados, {}, {}, {302, 303}},
+        {"repaired, midnight of the first day out, the last second in", QLatin1Char('E'), P::Reparados, {}, {}, {302, 305}},
+        {"surveyed, midnight of the first day out", QLatin1Char('A'), P::Vistoriados, {}, {}, {303}},
+        {"washing by survey date whatever the choice", QLatin1Char('L'), P::Reparados, {}, {}, {303}},
         {"no period: every visit with an estimate", QLatin1Char('E'), P::Nenhum, {}, {}, {301, 302, 303, 304, 305}},
         {"reefer", QLatin1Char('E'), P::Nenhum, QStringLiteral("REEFER"), {}, {303, 305}},
         {"dry, size 20", QLatin1Char('E'), P::Nenhum, QStringLiteral("DRY"), 20, {301, 302, 304}},

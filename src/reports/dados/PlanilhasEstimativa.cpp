@@ -144,10 +144,11 @@ QList<VisitaConfirmacaoReparos> visitasConfirmacaoReparos(db::Connection& c, con
         "JOIN CARGAS cg ON cg.CARG_ID = c.CARG_ID "
         "WHERE c.ARM_ID = ?");
     QVariantList v{f.armId};
-    // Whole days, from the first day's midnight to the midnight after the last day.
+    // From second 01 of the first day through second 59 of the last day's last minute: a repair finished
+    // at the first day's midnight is not in the selection, as this workbook has always been filled.
     const auto periodo = [&](const QString& coluna) {
-        sql += QStringLiteral(" AND c.%1 >= ? AND c.%1 < ? AND c.CRUN_DATAOK IS NULL").arg(coluna);
-        v << QDateTime(f.inicio, QTime(0, 0)) << QDateTime(f.fim.addDays(1), QTime(0, 0));
+        sql += QStringLiteral(" AND c.%1 >= ? AND c.%1 <= ? AND c.CRUN_DATAOK IS NULL").arg(coluna);
+        v << QDateTime(f.inicio, QTime(0, 0, 1)) << QDateTime(f.fim, QTime(23, 59, 59));
     };
     if (f.tipoReparo == QLatin1Char('L')) {
         periodo(QStringLiteral("CRUN_DT_VISTORIA"));
