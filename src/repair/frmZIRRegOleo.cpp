@@ -304,6 +304,9 @@ void frmZIRRegOleo::exclui()
                 e->clear();
             lblDifOleo->clear();
             oficina::esvazia(rozDtAbast);
+            // The screen stays on the visit: its next save adds a new row, and must not take this
+            // deletion for another workstation's.
+            retrato_.tira(banco(), crunId_);
         })
         .executa();
 }
