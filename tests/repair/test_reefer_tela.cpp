@@ -496,6 +496,35 @@ TEST_P(TelaReefer, AFuellingDeletedInTheEntryIsSavedAgainThere)
     EXPECT_TRUE(e.isNull() || principal->formularioAberto(QStringLiteral("frmZIRRegOleo")) == nullptr);
 }
 
+// The configured diesel price opens a visit without fuelling whole, also when it is wider than the
+// box is typed into, and a save writes it as shown.
+TEST_P(TelaReefer, TheConfiguredDieselPriceIsShownAndSavedWhole)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const struct {
+        double preco;
+        const char* mostrado;
+    } casos[] = {{5.5, "5,50"}, {123.45, "123,45"}};
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mostrado);
+        const QString num = numero(QStringLiteral("GENU12345") + QString::number(++n));
+        const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), gen);
+        executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = ?"), {caso.preco});
+        repasse().CrunSelecionado = crun;
+        QPointer<frmZIRRegOleo> e = qobject_cast<frmZIRRegOleo*>(principal->abreFormulario(QStringLiteral("frmZIRRegOleo")));
+        ASSERT_FALSE(e.isNull());
+        EXPECT_EQ(e->txtVlrDiesel->text(), QString::fromLatin1(caso.mostrado));
+        e->rozDtAbast->setText(entrada.date().toString(QStringLiteral("dd/MM/yyyy")));
+        e->txtNumOleo->setText(QStringLiteral("10"));
+        clica(e, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABAST_VL_DIESEL FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {crun}).toDouble(), caso.preco);
+        prompts.limpa();
+    }
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(TelaReefer);
