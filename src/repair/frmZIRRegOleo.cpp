@@ -34,8 +34,9 @@ namespace {
 // A box read as a number with a "0" in front, as the fuelling has always read them (empty is 0).
 std::optional<double> numeroDe(const QLineEdit* caixa) { return est::numero(QStringLiteral("0") + caixa->text().trimmed()); }
 
-// A stored value longer than its box is typed into (a litre count with decimals, written by another
-// screen) is shown whole, so an untouched save does not write back a cut one.
+// A stored value longer than its box is typed into (a litre count with decimals written by another
+// screen, a configured price of three figures) is shown whole, so an untouched save does not write
+// back a cut one.
 void mostraGuardado(QLineEdit* caixa, const QString& texto)
 {
     if (caixa->maxLength() < texto.size())
@@ -173,7 +174,7 @@ void frmZIRRegOleo::carrega()
             const bool tresCasas = std::abs(v * 100 - std::round(v * 100)) > 1e-6;
             mostraGuardado(txtVlrDiesel, est::brasil().toString(v, 'f', tresCasas ? 3 : 2));
         } else {
-            txtVlrDiesel->setText(est::valor(dados::valorDiesel(c)));
+            mostraGuardado(txtVlrDiesel, est::valor(dados::valorDiesel(c)));
         }
         if (const std::optional<dados::SaidaDoContainer> s = dados::saidaDoContainerAcoplado(c, crunIdCntr)) {
             lblCntr->setText(s->numero);
@@ -304,6 +305,9 @@ void frmZIRRegOleo::exclui()
                 e->clear();
             lblDifOleo->clear();
             oficina::esvazia(rozDtAbast);
+            // The screen stays on the visit: its next save adds a new row, and must not take this
+            // deletion for another workstation's.
+            retrato_.tira(banco(), crunId_);
         })
         .executa();
 }

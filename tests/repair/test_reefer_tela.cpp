@@ -461,6 +461,70 @@ TEST_P(TelaReefer, TheFuellingEntryChecksItsDayAndNumbersAndDeletes)
     EXPECT_TRUE(e->txtNumOleo->text().isEmpty());
 }
 
+// A fuelling deleted from the entry leaves it open on the visit, and the next save there adds the row
+// again: the entry's own deletion is no change made elsewhere.
+TEST_P(TelaReefer, AFuellingDeletedInTheEntryIsSavedAgainThere)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString num = numero(QStringLiteral("GENU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), gen);
+    dados::gravaAbastecimento(db(), {crun, arm, entrada.date(), 1, 10, 30, 20, 50, 5.5}, num, QStringLiteral("EVA"), 50);
+    auto* l = abre<frmRegDieselGenSet>("mnuAbastecimento", "frmRegDieselGenSet");
+    ASSERT_NE(l, nullptr);
+    digita(l, QStringLiteral("txtDado"), num);
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    duploClique(l->msfTrack, 0, 1);
+    processa();
+    QPointer<frmZIRRegOleo> e = qobject_cast<frmZIRRegOleo*>(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")));
+    ASSERT_FALSE(e.isNull());
+    ASSERT_EQ(e->txtNumOleo->text(), QStringLiteral("30"));
+
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExc"));
+    processa();
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO")), 0);
+    ASSERT_FALSE(e.isNull());
+
+    prompts.limpa();
+    e->rozDtAbast->setText(entrada.date().toString(QStringLiteral("dd/MM/yyyy")));
+    e->txtNumOleo->setText(QStringLiteral("40"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABAST_OLEO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {crun}).toDouble(), 40.0);
+    EXPECT_TRUE(e.isNull() || principal->formularioAberto(QStringLiteral("frmZIRRegOleo")) == nullptr);
+}
+
+// The configured diesel price opens a visit without fuelling whole, also when it is wider than the
+// box is typed into, and a save writes it as shown.
+TEST_P(TelaReefer, TheConfiguredDieselPriceIsShownAndSavedWhole)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const struct {
+        double preco;
+        const char* mostrado;
+    } casos[] = {{5.5, "5,50"}, {123.45, "123,45"}};
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mostrado);
+        const QString num = numero(QStringLiteral("GENU12345") + QString::number(++n));
+        const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), gen);
+        executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = ?"), {caso.preco});
+        repasse().CrunSelecionado = crun;
+        QPointer<frmZIRRegOleo> e = qobject_cast<frmZIRRegOleo*>(principal->abreFormulario(QStringLiteral("frmZIRRegOleo")));
+        ASSERT_FALSE(e.isNull());
+        EXPECT_EQ(e->txtVlrDiesel->text(), QString::fromLatin1(caso.mostrado));
+        e->rozDtAbast->setText(entrada.date().toString(QStringLiteral("dd/MM/yyyy")));
+        e->txtNumOleo->setText(QStringLiteral("10"));
+        clica(e, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABAST_VL_DIESEL FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {crun}).toDouble(), caso.preco);
+        prompts.limpa();
+    }
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(TelaReefer);
