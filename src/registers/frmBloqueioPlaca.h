@@ -31,7 +31,7 @@ private:
 };
 
 // The gates' blocked-driver check, on the CPF just typed (cleaned as MOTO_CPF stores it): when the
-// driver's latest occurrence blocks him, shows the notice (the same one, filled again, when it is
+// driver's earliest occurrence blocks him, shows the notice (the same one, filled again, when it is
 // already open) and answers true; the notice is modeless: a child window of the main window when
 // there is one, a window of its own otherwise, and the caller stays usable. False when the driver is
 // free or not registered. A database failure reaches the caller (DbError).

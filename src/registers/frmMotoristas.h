@@ -31,7 +31,7 @@ public:
     explicit frmMotoristas(QWidget* pai = nullptr);
 };
 
-// The driver's edit form, with his occurrence list ("Lista Negra ( Ocorrências )"), latest first.
+// The driver's edit form, with his occurrence list ("Lista Negra ( Ocorrências )"), earliest first.
 class frmZIRMotoristas : public FrmEdicao {
     Q_OBJECT
 public:

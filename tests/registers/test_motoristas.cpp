@@ -436,9 +436,9 @@ TEST_P(Ocorrencias, IncludedAlteredAndDeletedFromTheDriversList)
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
 }
 
-// The gates' rule: the latest occurrence decides (a tie of dates goes to the later entry; an
+// The gates' rule: the earliest occurrence decides (a tie of dates goes to the earlier entry; an
 // occurrence without a date is the earliest).
-TEST_P(Ocorrencias, TheLatestOccurrenceDecidesTheBlock)
+TEST_P(Ocorrencias, TheEarliestOccurrenceDecidesTheBlock)
 {
     struct Linha {
         const char* quando;
@@ -452,12 +452,13 @@ TEST_P(Ocorrencias, TheLatestOccurrenceDecidesTheBlock)
     const QList<Caso> casos{
         {"nenhuma", {}, -1},
         {"so bloqueio", {{"2026-03-01 10:00:00", "B"}}, 0},
-        {"liberado depois", {{"2026-03-01 10:00:00", "B"}, {"2026-03-10 10:00:00", "L"}}, -1},
-        {"bloqueado depois", {{"2026-03-01 10:00:00", "L"}, {"2026-03-10 10:00:00", "B"}}, 1},
-        {"digitado fora de ordem", {{"2026-03-10 10:00:00", "B"}, {"2026-03-01 10:00:00", "L"}}, 0},
-        {"mesmo minuto, liberado por ultimo", {{"2026-03-01 10:00:00", "B"}, {"2026-03-01 10:00:00", "L"}}, -1},
-        {"mesmo minuto, bloqueado por ultimo", {{"2026-03-01 10:00:00", "L"}, {"2026-03-01 10:00:00", "B"}}, 1},
-        {"sem data", {{"2026-03-01 10:00:00", "B"}, {"", "L"}}, 0},
+        {"liberado depois", {{"2026-03-01 10:00:00", "B"}, {"2026-03-10 10:00:00", "L"}}, 0},
+        {"bloqueado depois", {{"2026-03-01 10:00:00", "L"}, {"2026-03-10 10:00:00", "B"}}, -1},
+        {"digitado fora de ordem", {{"2026-03-10 10:00:00", "L"}, {"2026-03-01 10:00:00", "B"}}, 1},
+        {"mesmo minuto, bloqueado primeiro", {{"2026-03-01 10:00:00", "B"}, {"2026-03-01 10:00:00", "L"}}, 0},
+        {"mesmo minuto, liberado primeiro", {{"2026-03-01 10:00:00", "L"}, {"2026-03-01 10:00:00", "B"}}, -1},
+        {"sem data libera", {{"2026-03-01 10:00:00", "B"}, {"", "L"}}, -1},
+        {"sem data bloqueia", {{"2026-03-01 10:00:00", "L"}, {"", "B"}}, 1},
     };
     const qint64 tr = transportadora(QStringLiteral("TR1"), QStringLiteral("TRANSP UM  "));
     int n = 0;
@@ -525,12 +526,11 @@ protected:
     QString rotulo(QWidget* f, const char* nome) { return acha<QLabel>(f, QString::fromLatin1(nome))->text(); }
 };
 
-TEST_P(AvisoBloqueio, BlockedByAnOpenOccurrenceReleasedByALaterOneAndTheCallerStaysUsable)
+TEST_P(AvisoBloqueio, BlockedByTheEarliestOccurrenceReleasedByAnEarlierOneAndTheCallerStaysUsable)
 {
     const qint64 tr = transportadora(QStringLiteral("TR1"), QStringLiteral("TRANSP UM   "));
     const qint64 moto = motorista(kCpfA, QStringLiteral("JOSE DA SILVA  "), tr);
     const qint64 outro = motorista(kCpfB, QStringLiteral("SEM TRANSPORTADORA"));
-    ocorrencia(moto, QStringLiteral("2026-03-01 10:15:00"), QStringLiteral("L"), QStringLiteral("LIBERADO ANTES"));
     ocorrencia(moto, QStringLiteral("2026-03-05 08:30:00"), QStringLiteral("B"), QStringLiteral("AVARIOU O PORTAO"));
     ocorrencia(outro, QStringLiteral("2026-03-02 09:00:00"), QStringLiteral("B"), QStringLiteral("SEM CRACHA"));
 
@@ -577,8 +577,18 @@ TEST_P(AvisoBloqueio, BlockedByAnOpenOccurrenceReleasedByALaterOneAndTheCallerSt
     processa();
     EXPECT_EQ(aviso(), nullptr);
 
-    // A later release lets the driver through: no notice.
+    // A later release does not undo the block: the notice still shows the earliest occurrence.
     ocorrencia(moto, QStringLiteral("2026-03-06 07:00:00"), QStringLiteral("L"), QStringLiteral("LIBERADO PELO CONTROLE"));
+    ASSERT_TRUE(MotoristaBloqueado(kCpfA));
+    processa();
+    f = aviso();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(rotulo(f, "lblData"), QStringLiteral("05/03/2026 08:30"));
+    EXPECT_EQ(acha<QPlainTextEdit>(f, QStringLiteral("rtbObs"))->toPlainText(), QStringLiteral("AVARIOU O PORTAO"));
+    clica(f, QStringLiteral("cmdSair"));
+    processa();
+    // An earlier release lets him through: no notice.
+    ocorrencia(moto, QStringLiteral("2026-03-01 07:00:00"), QStringLiteral("L"), QStringLiteral("LIBERADO PELO CONTROLE"));
     EXPECT_FALSE(MotoristaBloqueado(kCpfA));
     EXPECT_FALSE(MotoristaBloqueado(QStringLiteral("39053344705")));  // not registered
     processa();

@@ -9,7 +9,7 @@
 namespace qv {
 
 // The driver and the discharge schedule at the gates. Whether a driver is blocked is the driver
-// register's rule (his latest occurrence decides): dados::bloqueioDoMotorista
+// register's rule (his earliest occurrence decides): dados::bloqueioDoMotorista
 // (registers/dados/Motoristas.h) and the gates' check with its notice, reg::MotoristaBloqueado
 // (registers/frmBloqueioPlaca.h).
 

@@ -6,10 +6,11 @@ namespace qv::dados {
 
 namespace {
 
-// Latest first; an occurrence without a date is the earliest on every engine (the engines disagree on
-// where nulls sort), and the later entry wins between two of the same minute.
-const QString kUltimaPrimeiro =
-    QStringLiteral(" ORDER BY CASE WHEN O.OCMOT_DATA IS NULL THEN 0 ELSE 1 END DESC, O.OCMOT_DATA DESC, O.OCMOT_ID DESC");
+// Earliest first; an occurrence without a date is the earliest on every engine (the engines disagree on
+// where nulls sort), and the earlier entry comes first between two of the same minute, so the check and
+// the notice always take the same row.
+const QString kPrimeiraPrimeiro =
+    QStringLiteral(" ORDER BY CASE WHEN O.OCMOT_DATA IS NULL THEN 0 ELSE 1 END, O.OCMOT_DATA, O.OCMOT_ID");
 
 const QString kColunas = QStringLiteral("O.OCMOT_ID, O.MOTO_ID, O.OCMOT_DATA, O.OCMOT_STATUS, O.OCMOT_TEXTO");
 
@@ -40,7 +41,7 @@ QString textoStatusOcorrencia(const QString& status)
 QList<OcorrenciaMotorista> ocorrenciasDoMotorista(db::Connection& c, qint64 motoId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT ") + kColunas + QStringLiteral(" FROM MOTOR_OCOR O WHERE O.MOTO_ID = ?") +
-                            kUltimaPrimeiro,
+                            kPrimeiraPrimeiro,
                         {motoId});
     QList<OcorrenciaMotorista> out;
     while (l.proxima())
@@ -88,7 +89,7 @@ std::optional<BloqueioMotorista> bloqueioDoMotorista(db::Connection& c, const QS
                                            " INNER JOIN MOTOR_OCOR O ON O.MOTO_ID = M.MOTO_ID"
                                            " LEFT JOIN TRANSPORT T ON T.TRANSP_ID = M.TRANSP_ID"
                                            " WHERE M.MOTO_CPF = ?") +
-                            kUltimaPrimeiro + QStringLiteral(" LIMIT 1"),
+                            kPrimeiraPrimeiro + QStringLiteral(" LIMIT 1"),
                         {cpf});
     if (!l.proxima())
         return std::nullopt;

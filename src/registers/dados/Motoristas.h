@@ -25,7 +25,7 @@ struct OcorrenciaMotorista {
 // The status as the lists show it: "BLOQUEADO" for "B", "LIBERADO" for anything else.
 QString textoStatusOcorrencia(const QString& status);
 
-// A driver's occurrences, the latest first (by OCMOT_DATA, then by OCMOT_ID; an occurrence without a
+// A driver's occurrences, the earliest first (by OCMOT_DATA, then by OCMOT_ID; an occurrence without a
 // date counts as the earliest): the first one is the one that decides whether he is blocked.
 QList<OcorrenciaMotorista> ocorrenciasDoMotorista(db::Connection& c, qint64 motoId);
 // One occurrence by id; nullopt when it is no longer there.
@@ -50,9 +50,10 @@ struct BloqueioMotorista {
 };
 
 // The gates' blocked-driver rule, for the driver whose MOTO_CPF is `cpf` (cleaned as stored): his
-// occurrences are taken latest first and the latest one decides, so a later release undoes an earlier
-// block and a later block overrides an earlier release. Returns that occurrence when its status
-// (trimmed) is "B"; nullopt when the driver is free: no occurrence, the latest one a release, or no
+// occurrences are taken earliest first and the earliest one decides, so a later release does not undo
+// an earlier block and a later block does not block a driver first released. Returns that occurrence
+// when its status (trimmed) is "B"; nullopt when the driver is free: no occurrence, the earliest one
+// anything but "B", or no
 // driver with that CPF. The driver's active and completed flags are not looked at. Database failures
 // reach the caller (DbError).
 std::optional<BloqueioMotorista> bloqueioDoMotorista(db::Connection& c, const QString& cpf);
