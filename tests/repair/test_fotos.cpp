@@ -77,6 +77,27 @@ TEST_P(Fotos, AnEarlierPhotoLineOfAnotherItemStays)
     EXPECT_EQ(conta(QStringLiteral("SELECT ITES_ITEM FROM ITENS_ESTIMATIVA WHERE REPARM_ID = ?"), {reparm}), 2);
 }
 
+// A line whose price table lacks the photo service still gets the line, on item 0 and at no value, and
+// a later call replaces that line instead of adding another.
+TEST_P(Fotos, ALineWithoutThePhotoItemGetsItemZeroReplacedOnTheNextCall)
+{
+    const qint64 semItem = linha(QStringLiteral("HSUD"));
+    foto(QStringLiteral("a.jpg"), QVariant(QMetaType::fromType<qint64>()), crun);
+    dados::GeraItemFotos(db(), semItem, crun, esmt, QStringLiteral("U"));
+    foto(QStringLiteral("b.jpg"), QVariant(QMetaType::fromType<qint64>()), crun);
+    dados::GeraItemFotos(db(), semItem, crun, esmt, QStringLiteral("U"));
+    EXPECT_EQ(linhasDeFoto(), 1);
+    db::Leitor i = db().le(QStringLiteral("SELECT REPARM_ID, ITES_QUANT, ITES_VLR_TOT_GERAL, ITES_VLR_TOT_HH_CB FROM ITENS_ESTIMATIVA "
+                                          "WHERE SERV_ID = ?"),
+                           {serv});
+    ASSERT_TRUE(i.proxima());
+    EXPECT_FALSE(i.nulo("REPARM_ID"));
+    EXPECT_EQ(i.inteiro("REPARM_ID"), 0);
+    EXPECT_DOUBLE_EQ(i.numero("ITES_QUANT"), 2);
+    EXPECT_DOUBLE_EQ(i.numero("ITES_VLR_TOT_GERAL"), 0);
+    EXPECT_DOUBLE_EQ(i.numero("ITES_VLR_TOT_HH_CB"), 0);
+}
+
 TEST_P(Fotos, NothingIsWrittenWithoutPhotosOrWithoutAFixedCode)
 {
     // Without a pre-registration the visit's own photos alone count, none here.
