@@ -1,5 +1,6 @@
 // The survey authorisation ticket of a receipt pre-registration.
 
+#include "common/Gravacao.h"
 #include "common/dados/Configuracao.h"
 #include "gate/dados/Recibos.h"
 #include "gate/recibos/Composicao.h"
@@ -45,8 +46,12 @@ std::optional<impressao::DocumentoTexto> autorizacaoVistoria(db::Connection& c, 
     if (!p)
         return std::nullopt;
     // The heading is the configuration's nickname, an empty one included; the company's default name
-    // when there is none (no configuration row, or a null nickname).
-    const QString empresa = dados::apelidoGravado(c).value_or(kEmpresaPadrao);
+    // when there is no configuration row. A row without a nickname has no heading to print: the ticket
+    // is refused before its first line.
+    const auto apelido = dados::apelidoEmpresa(c);
+    if (apelido && !dados::apelidoGravado(c))
+        throw Recusa(QStringLiteral("O apelido da empresa não está cadastrado (Utilitários - Parametrização) !"));
+    const QString empresa = apelido.value_or(kEmpresaPadrao);
     const QString container = formataContainer(p->container);
     const TituloTicket t = tituloTicket(p->tipo);
     const int tipo = p->tipo.value_or(0);

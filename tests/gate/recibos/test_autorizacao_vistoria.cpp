@@ -112,8 +112,8 @@ TEST_P(AutorizacaoVistoria, SemUnidadeCadastradaOuSemClienteNadaImprime)
     EXPECT_TRUE(captura->trabalhos.isEmpty());
 }
 
-// The heading is the configured nickname as it is, an empty one included; a null one gives the
-// company's default name.
+// The heading is the configured nickname as it is, an empty one included; without a configuration
+// row, the company's default name.
 TEST_P(AutorizacaoVistoria, CabecalhoEhOApelidoDaConfiguracao)
 {
     preCadastro(603, {{"PRECAD_TIPO", 4}, {"CLIENTE_ID", 34}});
@@ -121,7 +121,6 @@ TEST_P(AutorizacaoVistoria, CabecalhoEhOApelidoDaConfiguracao)
         QVariant apelido;
         QString cabecalho;
     } casos[] = {
-        {QVariant(QMetaType::fromType<QString>()), QStringLiteral("MARVESSA")},
         {QStringLiteral(""), QString()},
         {QStringLiteral("  DEPOT  "), QStringLiteral("DEPOT")},
     };
@@ -129,6 +128,20 @@ TEST_P(AutorizacaoVistoria, CabecalhoEhOApelidoDaConfiguracao)
         executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = ?"), {c.apelido});
         EXPECT_EQ(documento(603).value(1).trimmed(), c.cabecalho) << c.apelido.toString().toStdString();
     }
+    executa(QStringLiteral("DELETE FROM CONFIGURACAO"));
+    EXPECT_EQ(documento(603).value(1).trimmed(), QStringLiteral("MARVESSA"));
+}
+
+// A configuration row without a nickname has no heading: the ticket fails with an error box before
+// anything is printed.
+TEST_P(AutorizacaoVistoria, ApelidoNuloNaoImprime)
+{
+    preCadastro(604, {{"PRECAD_TIPO", 4}, {"CLIENTE_ID", 34}});
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = NULL"));
+    EXPECT_FALSE(ImprimeAutorizacaoVistoria(604));
+    EXPECT_TRUE(captura->trabalhos.isEmpty());
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().front().contains(QStringLiteral("apelido da empresa"))) << prompts.textos().front().toStdString();
 }
 
 // The title and movement of every kind of return.
