@@ -6,6 +6,7 @@
 // what its save makes of them.
 
 #include "platform/db/Connection.h"
+#include "support/IdaEVolta.h"
 
 #include <QDate>
 #include <QStringList>
@@ -29,13 +30,7 @@ inline QVariant lidoComZeroNaFrenteAmpliado(const QString& t)
         return 1000.0;
     if (t == QLatin1String(" 5 "))
         return 5.0;
-    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
-        return 2.25;
-    if (t == QLatin1String("1.000,5"))
-        return 1000.5;
-    if (t.trimmed().isEmpty())
-        return 0.0;
-    return {};
+    return lidoComZeroNaFrente(t);
 }
 
 // A "dd/MM/yyyy" text as a date, or a null QVariant (a refusal) when it names no day.

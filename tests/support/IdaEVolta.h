@@ -583,15 +583,10 @@ protected:
         repoeOutras(linhas_.a, antesOutras);
     }
 
-    // d)
-    void confereOutraEstacao(bool exclusao)
+    // Another workstation changes (or removes) row A while the screen shows it; Gravar is refused with
+    // the screen's message, nothing written and nothing logged.
+    void recusaMudancaDaOutraEstacao(const std::function<void(db::Connection&, qint64)>& muda, bool exclusao)
     {
-        const auto& muda = exclusao ? caso().outraExclui : caso().outraEstacao;
-        if (!muda)
-            GTEST_SKIP() << "a tela não tem essa mudança de outra estação";
-        abre();
-        mostra(linhas_.a);
-        ASSERT_TRUE(editor_);
         {
             auto outra = banco_->outraConexao();
             outra->transaction([&] { muda(*outra, linhas_.a); });
@@ -604,6 +599,18 @@ protected:
         EXPECT_EQ(logs(), antes) << "registrou no log uma gravação recusada";
         EXPECT_TRUE(prompts.textos().contains(exclusao ? caso().mensagemExcluida : caso().mensagemAlterada))
             << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // d)
+    void confereOutraEstacao(bool exclusao)
+    {
+        const auto& muda = exclusao ? caso().outraExclui : caso().outraEstacao;
+        if (!muda)
+            GTEST_SKIP() << "a tela não tem essa mudança de outra estação";
+        abre();
+        mostra(linhas_.a);
+        ASSERT_TRUE(editor_);
+        recusaMudancaDaOutraEstacao(muda, exclusao);
     }
 
     // The rows built from the catalogue. K1: a marker in every marked column; K2: null in every nullable
@@ -735,18 +742,7 @@ protected:
         if (!editor_ || !editor_->isVisible())
             mostra(linhas_.a);   // the screen closes the row on saving: the clerk opens it again
         ASSERT_TRUE(editor_);
-        {
-            auto outra = banco_->outraConexao();
-            outra->transaction([&] { muda(*outra, linhas_.a); });
-        }
-        const QVariantMap daOutra = le(linhas_.a);
-        const int antes = logs();
-        prompts.limpa();
-        grava();
-        EXPECT_EQ(le(linhas_.a), daOutra) << "gravou por cima da mudança da outra estação";
-        EXPECT_EQ(logs(), antes) << "registrou no log uma gravação recusada";
-        EXPECT_TRUE(prompts.textos().contains(exclusao ? caso().mensagemExcluida : caso().mensagemAlterada))
-            << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        recusaMudancaDaOutraEstacao(muda, exclusao);
     }
 
     // e) no false refusal: K1 saved twice in a row (opened again where the screen closes it on saving).
