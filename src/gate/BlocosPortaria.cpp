@@ -269,9 +269,14 @@ void BlocoMotorista::confereCpf()
             txtRg->clear();
         return;
     }
-    // A null name leaves the box as it is; a blank one empties it.
-    if (m->nome)
-        txtMotorista->setText(m->nome->trimmed());
+    // A null name leaves the box as it is; a blank one empties it. The register's row pre-fills the
+    // box through the form's fill place, so the next unit's look-up empties it.
+    if (m->nome) {
+        if (Preenchimento* p = Preenchimento::doFormulario(txtMotorista))
+            p->preenche(txtMotorista, m->nome->trimmed(), Preenchimento::Modo::NovaLinha);
+        else
+            txtMotorista->setText(m->nome->trimmed());
+    }
     cpfDoMotorista_ = cpf;
     motoId_ = m->id;
 }

@@ -158,6 +158,11 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoLimpar([this] { limpar(); });
+    // "Fixar os dados": the next unit's look-up keeps what the previous one filled into these boxes.
+    const auto fixa = [this] { return chkFixa->isChecked(); };
+    for (QWidget* w : std::initializer_list<QWidget*>{txtPlaca, txtMotorista, txtRg, txtObs, txtLacreTerm, txtNBooking, txtViagem, txtDoc,
+                                                      chkHandling, txtCodTransp, txtTerminal, txtCodNav, txtPortoDesc})
+        preenchimento_->mantem(w, fixa);
 
     try {
         data->atualiza();
@@ -196,6 +201,13 @@ void frmLibVzEmb::defineBooking(qint64 id, const QString& numero)
     numeroDoBooking_ = numero;
     if (txtNBooking->text() != numero)
         txtNBooking->setText(numero);
+    bkgId_ = id;
+}
+
+void frmLibVzEmb::mostraBooking(qint64 id, const QString& numero, Preenchimento::Modo modo)
+{
+    numeroDoBooking_ = numero;
+    preenchimento_->preenche(txtNBooking, numero, modo);
     bkgId_ = id;
 }
 
@@ -283,11 +295,11 @@ void frmLibVzEmb::horaAoTomarUnidade()
 void frmLibVzEmb::depoisDosPrazos(const dados::VisitaDaLiberacao& v)
 {
     if (!v.placaSaida.isEmpty()) {
-        txtPlaca->setText(v.placaSaida);
+        preenchimento_->preenche(txtPlaca, v.placaSaida, Preenchimento::Modo::NovaLinha);
         conferePlaca();
     }
     if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
+        preenchimento_->preenche(txtLacreTerm, v.lacrePorta, Preenchimento::Modo::NovaLinha);
 }
 
 void frmLibVzEmb::dataDaCorrecao(const dados::VisitaDaLiberacao& v)
@@ -322,8 +334,10 @@ void frmLibVzEmb::procuraContainer()
                 aviso(falha);
         }
     }
-    // Every check starts from nothing: what an earlier unit left is never taken for this one.
+    // Every check starts from nothing: what an earlier unit left is never taken for this one, and what
+    // its look-up filled and the clerk did not type over is emptied.
     esquece();
+    preenchimento_->novaConsulta();
     precadId_ = 0;
     AtualizaDataHora();
     if (!numero.isEmpty())
@@ -374,7 +388,8 @@ void frmLibVzEmb::procuraContainer()
     unidade_.typeId = v->typeId;
     unidade_.typeCode = v->typeCode;
     unidade_.armLibBooking = v->armLibBooking.value_or(0);
-    lblTpCntr->setText(v->typeCode.isEmpty() ? QString() : v->typeCode + QLatin1Char(' ') + v->typeDesc.left(30));
+    preenchimento_->preenche(lblTpCntr, codigoLido(v->typeCode), v->aberta ? Preenchimento::Modo::NovaLinha : Preenchimento::Modo::Correcao,
+                             v->typeCode + QLatin1Char(' ') + v->typeDesc.left(30));
     // The express release sets these once the unit's status (or its earlier release) has been told.
     if (!express())
         mostraDadosDaUnidade(*v);
@@ -388,7 +403,7 @@ void frmLibVzEmb::procuraContainer()
 
 void frmLibVzEmb::mostraDadosDaUnidade(const dados::VisitaDaLiberacao& v)
 {
-    lblTara->setText(textoDoNumero(v.tara));
+    preenchimento_->preenche(lblTara, v.tara, v.aberta ? Preenchimento::Modo::NovaLinha : Preenchimento::Modo::Correcao, textoDoNumero(v.tara));
     data->defineEntrada(v.dataEntrada.date());
     txtLacreMaqui->setEnabled(v.typeTipo == QLatin1String("R"));
 }
@@ -402,9 +417,10 @@ void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
     if (express())
         mostraDadosDaUnidade(v);
     Ampulheta ampulheta;
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     if (!v.armCode.isEmpty()) {
         unidade_.armIdDaUnidade = v.armId;
-        armador_->mostraCodigo(v.armCode);
+        preenchimento_->preenche(armador_, v.armCode, novaLinha);
     }
     horaAoTomarUnidade();
 
@@ -413,17 +429,17 @@ void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
     const QString numero = unidade_.numero;
     if (const std::optional<dados::EscalaDaVisita> e = dados::escalaDaVisita(c, crunId)) {
         if (!e->termCode.isEmpty())
-            terminal_->mostraCodigo(e->termCode);
+            preenchimento_->preenche(terminal_, e->termCode, novaLinha);
         if (!e->navCode.isEmpty())
-            navio_->mostraCodigo(e->navCode);
+            preenchimento_->preenche(navio_, e->navCode, novaLinha);
         if (!e->viagem.isEmpty())
-            txtViagem->setText(e->viagem);
+            preenchimento_->preenche(txtViagem, e->viagem, novaLinha);
         if (!e->portCode.isEmpty())
-            porto_->mostraCodigo(e->portCode);
+            preenchimento_->preenche(porto_, e->portCode, novaLinha);
         if (!e->lacrePorta.isEmpty())
-            txtLacreTerm->setText(e->lacrePorta);
+            preenchimento_->preenche(txtLacreTerm, e->lacrePorta, novaLinha);
         if (e->bkgId && !e->bkgNumero.isEmpty()) {
-            defineBooking(*e->bkgId, e->bkgNumero);
+            mostraBooking(*e->bkgId, e->bkgNumero, novaLinha);
             confereBooking();
         }
         unidade_.naEscala = true;
@@ -464,54 +480,31 @@ void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     unidade_.correcao = true;
     unidade_.crunId = v.crunId;
     unidade_.armIdDaUnidade = v.armIdSaida.value_or(v.armId);
-    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box, so
-    // that nothing of the unit shown before (or kept by "Fixar os dados") is saved over it.
-    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
-    txtPlaca->setText(v.placaSaida);
+    // A correction shows the stored release whole, through the fill place: a value it lacks, null or
+    // blank, empties its box, so that nothing of the unit shown before (or kept by "Fixar os dados") is
+    // saved over it, and a text wider than its box is shown and saved back whole.
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(lblInter, v.intercambioSaida ? QVariant(*v.intercambioSaida) : QVariant(), correcao);
+    preenchimento_->preenche(txtPlaca, v.placaSaida, correcao);
     if (!v.placaSaida.isEmpty())
         definePreCadastro(v.precadIdSaida.value_or(0));
-    if (!v.transpCodeSaida.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpCodeSaida);
-    else
-        mot->transportadora->limpa();
-    txtMotorista->setText(v.motoristaSaida);
-    if (!v.motoCpfSaida.isEmpty()) {
-        txtRg->setText(v.motoCpfSaida);
-        mot->confereCpf();
-    } else {
-        txtRg->clear();
-    }
-    txtObs->setPlainText(v.observacaoSaida);
-    txtLacreTerm->setText(v.lacrePorta);
-    txtLacreMaqui->setText(v.lacreMaquina);
+    portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     dataDaCorrecao(v);
-    txtViagem->setText(v.viagemSaida);
-    txtDoc->setText(v.solicitacaoSaida);
+    preenchimento_->preenche(txtViagem, v.viagemSaida, correcao);
+    preenchimento_->preenche(txtDoc, v.solicitacaoSaida, correcao);
     cpfDaCorrecao(v);
-    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
-    if (!v.armCode.isEmpty())
-        armador_->mostraCodigo(v.armCode);
-    else
-        armador_->limpa();
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), correcao);
+    preenchimento_->preenche(armador_, v.armCode, correcao);
     if (v.bkgNumero.isEmpty() || !v.bkgId) {
         txtNBooking->setEnabled(true);
-        txtNBooking->clear();
+        mostraBooking(0, QString(), correcao);
     } else {
-        defineBooking(*v.bkgId, v.bkgNumero);
+        mostraBooking(*v.bkgId, v.bkgNumero, correcao);
         txtNBooking->setEnabled(false);
     }
-    if (!v.termCodeSaida.isEmpty())
-        terminal_->mostraCodigo(v.termCodeSaida);
-    else
-        terminal_->limpa();
-    if (!v.navCodeSaida.isEmpty())
-        navio_->mostraCodigo(v.navCodeSaida);
-    else
-        navio_->limpa();
-    if (!v.portCodeSaida.isEmpty())
-        porto_->mostraCodigo(v.portCodeSaida);
-    else
-        porto_->limpa();
+    preenchimento_->preenche(terminal_, v.termCodeSaida, correcao);
+    preenchimento_->preenche(navio_, v.navCodeSaida, correcao);
+    preenchimento_->preenche(porto_, v.portCodeSaida, correcao);
     ampulheta.restaura();
     data->rozDTPSaida->setFocus(Qt::OtherFocusReason);
 }
@@ -544,12 +537,14 @@ void frmLibVzEmb::confereBooking()
     }
     defineBooking(b->bkgId, numero);
     unidade_.armId = b->armId;
+    // The booking's row pre-fills the release, each value only when the booking holds one.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     if (!b->navCode.isEmpty())
-        navio_->mostraCodigo(b->navCode);
+        preenchimento_->preenche(navio_, b->navCode, novaLinha);
     if (b->viagem)
-        txtViagem->setText(*b->viagem);
+        preenchimento_->preenche(txtViagem, *b->viagem, novaLinha);
     if (!b->portCode.isEmpty())
-        porto_->mostraCodigo(b->portCode);
+        preenchimento_->preenche(porto_, b->portCode, novaLinha);
 
     if (unidade_.armLibBooking != 0) {
         if (kLinhasComPrefixo.contains(unidade_.armIdDaUnidade)) {
@@ -636,22 +631,24 @@ void frmLibVzEmb::conferePlaca()
     if (!aceitaPreCadastro(p))
         return;
     cmdGravar->setEnabled(true);
+    // The pre-registration pre-fills the release, each value only when it holds one.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     if (!p.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p.transpCode);
+        preenchimento_->preenche(mot->transportadora, p.transpCode, novaLinha);
     if (p.motorista)
-        txtMotorista->setText(p.motorista->toUpper());
+        preenchimento_->preenche(txtMotorista, p.motorista->toUpper(), novaLinha);
     // A CPF the pre-registration holds blank is a value: it empties the box (the previous truck's
     // driver does not stay), and the schedule's driver is then not asked for.
     if (!p.cpfNulo) {
-        txtRg->setText(p.cpf);
+        preenchimento_->preenche(txtRg, p.cpf, novaLinha);
         mot->confereCpf();
     }
     if (!p.termCode.isEmpty())
-        terminal_->mostraCodigo(p.termCode);
+        preenchimento_->preenche(terminal_, p.termCode, novaLinha);
     if (!p.portCode.isEmpty())
-        porto_->mostraCodigo(p.portCode);
+        preenchimento_->preenche(porto_, p.portCode, novaLinha);
     definePreCadastro(p.precadId);
-    defineBooking(p.bkgId, p.bkgNumero);
+    mostraBooking(p.bkgId, p.bkgNumero, novaLinha);
     const qint64 crunId = unidade_.crunId;
     if (!p.bkgNumero.isEmpty())
         confereBooking();
@@ -670,11 +667,16 @@ void frmLibVzEmb::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     if (!k.completo)
         return;
     portaria::preencheCaixasDoCaminhao(this, k);
-    defineBooking(k.bkgId, txtNBooking->text());
-    // The pairs show the rows the written codes name.
+    // What the pre-registration wrote is a pre-fill: the next unit's look-up empties it unless the clerk
+    // typed over it. The pairs show the rows the written codes name.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(txtMotorista, txtMotorista->text(), novaLinha);
+    if (k.viagem)
+        preenchimento_->preenche(txtViagem, txtViagem->text(), novaLinha);
+    mostraBooking(k.bkgId, txtNBooking->text(), novaLinha);
     for (ParCodigoNome* p : {mot->transportadora, terminal_, navio_, porto_})
         if (!p->caixa()->text().trimmed().isEmpty())
-            p->mostraCodigo(p->caixa()->text());
+            preenchimento_->preenche(p, p->caixa()->text(), novaLinha);
 }
 
 bool frmLibVzEmb::preencheDaEscala(const QString& placa)
@@ -683,16 +685,17 @@ bool frmLibVzEmb::preencheDaEscala(const QString& placa)
     const std::optional<dados::CaminhaoDaEscala> k = dados::caminhaoDaEscala(c, navio_->id().toLongLong(), txtViagem->text(), placa);
     if (!k)
         return false;
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     if (const QString transp = dados::transportadoraDoCnpj(c, k->cnpj); !transp.isEmpty())
-        mot->transportadora->mostraCodigo(transp);
+        preenchimento_->preenche(mot->transportadora, transp, novaLinha);
     if (porto_->temEscolha() && armador_->temEscolha()) {
         const QString sol = dados::solicitacaoDaEscala(c, navio_->id().toLongLong(), txtViagem->text(), porto_->id().toLongLong(),
                                                        armador_->id().toLongLong());
         if (!sol.isEmpty())
-            txtDoc->setText(sol);
+            preenchimento_->preenche(txtDoc, sol, novaLinha);
     }
     if (mot->transportadora->temEscolha() && !k->cpf.isEmpty()) {
-        txtRg->setText(k->cpf);
+        preenchimento_->preenche(txtRg, k->cpf, novaLinha);
         mot->confereCpf();
     }
     return true;
@@ -711,7 +714,9 @@ void frmLibVzEmb::motoristaDaEscala(const QString& placa)
 {
     if (!navio_->temEscolha() || txtRg->text().trimmed().isEmpty())
         return;
-    txtRg->setText(CpfMotoristaScheduleExp(banco(), navio_->id().toLongLong(), semApostrofos(txtViagem->text()), placa));
+    // The schedule's answer replaces the driver, an empty one too.
+    preenchimento_->preenche(txtRg, CpfMotoristaScheduleExp(banco(), navio_->id().toLongLong(), semApostrofos(txtViagem->text()), placa),
+                             Preenchimento::Modo::NovaLinha);
     mot->confereCpf();
 }
 
@@ -778,14 +783,19 @@ bool frmLibVzEmb::confereGravacao()
     l.termId = terminal_->id().toLongLong();
     l.portId = porto_->id().toLongLong();
     l.navId = navio_->id().toLongLong();
-    l.viagem = txtViagem->text();
-    l.solicitacao = txtDoc->text();
-    l.placa = txtPlaca->text();
-    l.cpf = txtRg->text();
-    l.motorista = txtMotorista->text();
-    l.observacao = txtObs->toPlainText();
-    l.lacrePorta = txtLacreTerm->text();
-    l.lacreMaquina = txtLacreMaqui->text();
+    // A box still showing what a look-up filled gives the stored text whole.
+    const auto guardado = [this](const QWidget* caixa, const QString& lido) {
+        const QVariant v = preenchimento_->texto(caixa, lido);
+        return v.isNull() ? lido : v.toString();
+    };
+    l.viagem = guardado(txtViagem, txtViagem->text());
+    l.solicitacao = guardado(txtDoc, txtDoc->text());
+    l.placa = guardado(txtPlaca, txtPlaca->text());
+    l.cpf = guardado(txtRg, txtRg->text());
+    l.motorista = guardado(txtMotorista, txtMotorista->text());
+    l.observacao = guardado(txtObs, txtObs->toPlainText());
+    l.lacrePorta = guardado(txtLacreTerm, txtLacreTerm->text());
+    l.lacreMaquina = guardado(txtLacreMaqui, txtLacreMaqui->text());
     l.handlingLivre = chkHandling->isChecked();
     l.precadId = precadId_;
     l.bkgId = bkgId_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Preenchimento.h"
 #include "gate/BlocosLiberacao.h"
 #include "gate/BlocosPortaria.h"
 #include "gate/FormPortaria.h"
@@ -137,6 +138,8 @@ private:
     // A pre-registration the truck may not leave on: its refusal told; false then.
     bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p);
     void defineBooking(qint64 id, const QString& numero);
+    // The booking a stored row (the schedule, a pre-registration, a release loaded for correction) names.
+    void mostraBooking(qint64 id, const QString& numero, Preenchimento::Modo modo);
     void definePreCadastro(qint64 id);
     void esquece();
 

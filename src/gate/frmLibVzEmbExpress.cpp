@@ -32,7 +32,7 @@ void frmLibVzEmbExpress::dataDaCorrecao(const dados::VisitaDaLiberacao& v)
 void frmLibVzEmbExpress::cpfDaCorrecao(const dados::VisitaDaLiberacao& v)
 {
     if (!v.cpfSaida.isEmpty())
-        txtRg->setText(v.cpfSaida);
+        preenchimento_->preenche(txtRg, v.cpfSaida, Preenchimento::Modo::Correcao);
 }
 
 void frmLibVzEmbExpress::placaSemPreCadastro(const QString& placa)

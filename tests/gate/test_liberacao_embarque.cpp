@@ -573,6 +573,73 @@ TEST_P(LiberacaoEmbarque, APlateWithoutPreRegistrationIsTakenFromTheScheduleOrRe
     }
 }
 
+// On both shipment screens: a release loaded for correction shows what the next unit's release must not
+// take (its service request, "Handling Free", machinery seal, remark); that unit's look-up empties it,
+// so its save stores its own values. Loaded again and saved untouched, the release comes back as stored:
+// its moment's seconds, a remark wider than the box.
+TEST_P(LiberacaoEmbarque, ACorrectionComesBackWholeAndLeavesNothingToTheNextUnit)
+{
+    const QString obs = QStringLiteral("OBS").leftJustified(400, QLatin1Char('W'));
+    const QDateTime saida(QDate(2025, 3, 12), QTime(9, 0, 37));
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*()> abre;
+    };
+    const Caso casos[] = {
+        {"frmLibVzEmb", [this] { return abre<frmLibVzEmb>(); }},
+        {"frmLibVzEmbExpress", [this] { return abre<frmLibVzEmbExpress>(); }},
+    };
+    int serie = 50;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString liberada = numeroComDigito(QStringLiteral("MSCU7000") + QString::number(serie++));
+        const qint64 crunLiberada = recebida(liberada);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 12, CRUN_INTER_OUT = ?, NAV_ID_OUT = ?, "
+                               "VIAGEM_OUT = '045W', TERM_ID_OUT = ?, PORT_ID_DESC_OUT = ?, TRANSP_ID_OUT = ?, PLACA_OUT = 'XYZ9A88', "
+                               "MOTO_ID_OUT = 20, MOTOR_OUT = 'JOSE DA SILVA', LACRE_PORTA = 'L9', LACRE_MAQUINA = 'LM-7', "
+                               "SOLIC_SERV_OUT = 'SS-77', CRUN_HANDLING_OUT = 'T', OBS_OUT = ?, DATA_OUT = ? WHERE CRUN_ID = ?"),
+                {900 + serie, kNavio, kTerminal, kPorto, kTransp, obs, saida, crunLiberada});
+        const QString seguinte = numeroComDigito(QStringLiteral("MSCU7000") + QString::number(serie++));
+        const qint64 crunSeguinte = recebida(seguinte);
+        naEscala(crunSeguinte);
+        preCadastroEmb();
+        caso.abre();
+
+        digitaNumero(liberada);
+        ASSERT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("SS-77"));
+        ASSERT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), obs);
+        digitaNumero(seguinte);
+        digita(tela, QStringLiteral("txtPlaca"), kPlaca);
+        foca(tela, QStringLiteral("txtNBooking"));
+        processa();
+        fechaAvulsas();
+        mostra(tela);
+        prompts.limpa();
+        acha<QCheckBox>(tela, QStringLiteral("chkImpress"))->setChecked(false);
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T' "
+                                       "AND SOLIC_SERV_OUT IS NULL AND CRUN_HANDLING_OUT IS NULL AND COALESCE(LACRE_MAQUINA, '') = '' "
+                                       "AND COALESCE(OBS_OUT, '') = '' AND LACRE_PORTA = 'LT-100'"),
+                        {crunSeguinte}),
+                  1);
+
+        digitaNumero(liberada);
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND OBS_OUT = ? AND DATA_OUT = ? "
+                                       "AND SOLIC_SERV_OUT = 'SS-77' AND CRUN_HANDLING_OUT = 'T' AND LACRE_MAQUINA = 'LM-7'"),
+                        {crunLiberada, obs, saida}),
+                  1);
+        fechaAvulsas();
+        delete tela;
+        tela = nullptr;
+    }
+}
+
 // Both release screens open from the main menu for a master user.
 TEST_P(LiberacaoEmbarque, BothScreensOpenFromTheMainMenu)
 {
