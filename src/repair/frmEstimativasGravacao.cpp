@@ -76,8 +76,10 @@ void frmEstimativas::gravar()
                 return recusa(QStringLiteral("Por favor informe o Tipo de Carga !"), txtCodCarga);
             if (txtCSC->text().isEmpty())
                 return recusa(QStringLiteral("Por favor informe o CSC !"), txtCSC);
-            const std::optional<double> mgw = est::numero(txtMGW->text());
-            if (!mgw || *mgw == 0)
+            // Read up to the first character that cannot continue the number, the point its decimal
+            // separator: "30.480" is 30.48.
+            const double mgw = est::numeroComPonto(txtMGW->text());
+            if (mgw == 0)
                 return recusa(QStringLiteral("Por favor informe o MGW !"), txtMGW);
             const QDate fabricacao = QDate::fromString(QStringLiteral("01/") + rozDTManuf->text(), QStringLiteral("dd/MM/yyyy"));
             if (!fabricacao.isValid())
@@ -165,7 +167,7 @@ void frmEstimativas::gravar()
             g.ppo = chkPPO->isChecked();
             g.csc = txtCSC->text().trimmed();
             g.fabricacao = fabricacao;
-            g.mgw = *mgw;
+            g.mgw = mgw;
             g.materId = cboMaterial->currentData().toLongLong();
             if (!txtTara->text().trimmed().isEmpty())
                 g.tara = *tara;
