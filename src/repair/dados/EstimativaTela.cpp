@@ -689,9 +689,12 @@ ResultadoStatus enviaEstimativa(db::Connection& c, const EnvioEstimativa& e)
                                                            "ORDER BY ESMT_REVISAO DESC LIMIT 1"),
                                             {e.crunId})
                                       .toLongLong();
+            // The revisions before the one sent lose their mark, and so does any other marked one (one
+            // mark per visit); a later revision never sent keeps what it holds.
             c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 0 WHERE CRUN_ID = ? AND ESMT_ID <> ? "
-                                  "AND (ESMT_ULT_REV IS NULL OR ESMT_ULT_REV <> 0)"),
-                   {e.crunId, marcada});
+                                  "AND (ESMT_ULT_REV = 1 OR (ESMT_REVISAO < (SELECT S.ESMT_REVISAO FROM ESTIMATIVAS S WHERE S.ESMT_ID = ?) "
+                                  "AND (ESMT_ULT_REV IS NULL OR ESMT_ULT_REV <> 0)))"),
+                   {e.crunId, marcada, e.esmtId});
             c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 1 WHERE ESMT_ID = ?"), {marcada});
         }
         if (e.agAuditor)
