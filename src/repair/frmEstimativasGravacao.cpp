@@ -321,6 +321,12 @@ void frmEstimativas::validar()
         erro(kEstimativaNaoVerificada);
         return;
     }
+    // A structure status without its name: the validation is committed, yet it is reported as failed
+    // and the buttons and the validation date stay as they were.
+    if (r.moveu && !r.nomeAchado) {
+        erro(kEstimativaNaoVerificada);
+        return;
+    }
     // The condition's status stays in lblStatusCntr: the line editor proposes from it.
     if (r.moveu) {
         lblStatusNome->setText(r.statusNome);

@@ -423,6 +423,31 @@ TEST_P(TelaEstimativas, ARevisionChosenAfterAnotherShowsItsOwnReferenceAndApprov
     EXPECT_EQ(f->rozDtAprovacao[0]->text(), QStringLiteral("01/01/2030"));
 }
 
+// A condition whose structure status has no name: the send is committed, yet reported as failed, and
+// the screen keeps Validar and leaves the validation date empty.
+TEST_P(TelaEstimativas, ASentStatusWithoutItsNameIsReportedAfterTheCommit)
+{
+    executa(QStringLiteral("INSERT INTO REPARO_CONDITION (CONDIT_CODE, CONDIT_NOME, CONDIT_ATIVO, CONDIT_ST_CNTR_EST) VALUES ('Z', 'SEM NOME', 1, 'ZZ')"));
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    preenche(f);
+    digita(f, QStringLiteral("txtCodStatus"), QStringLiteral("Z"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    prompts.limpa();
+    prompts.responde({true});   // "Confirma envio da estimativa ? "
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma envio da estimativa ? "), QStringLiteral("Ocorreu um erro ! Estimativa não foi verificada !!")}));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("ZZ"));
+    EXPECT_TRUE(f->cmdEnviado->isEnabled());
+    EXPECT_FALSE(f->cmdAprovado->isEnabled());
+    EXPECT_TRUE(f->lblDtEnviado->text().isEmpty());
+}
+
 TEST_P(TelaEstimativas, SaveRefusalsSayWhyMoveTheFocusAndWriteNothing)
 {
     visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);

@@ -628,7 +628,9 @@ ResultadoStatus statusDaVisita(db::Connection& c, qint64 crunId, bool moveu)
         r.statusCntr = aparaEspacos(l.texto(QStringLiteral("CRUN_STATUS")));
         r.statusMaq = aparaEspacos(l.texto(QStringLiteral("CRUN_STATUS_MAQ")));
     }
-    r.statusNome = nomeDoStatus(c, r.statusCntr).value_or(QString()).toUpper();
+    const std::optional<QString> nome = nomeDoStatus(c, r.statusCntr);
+    r.nomeAchado = nome.has_value();
+    r.statusNome = nome.value_or(QString()).toUpper();
     r.statusMaqNome = nomeDoStatus(c, r.statusMaq).value_or(QString()).toUpper();
     r.hoje = c.hojeServidor();
     return r;
