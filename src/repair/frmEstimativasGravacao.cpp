@@ -399,11 +399,13 @@ void frmEstimativas::aprovar()
         }
         final = atual;
         if (dtDono.isValid()) {
-            final = dados::condicaoPorCodigo(banco(), dados::CondicaoEstimativa::Autorizado);
-            if (!final) {
-                aviso(QStringLiteral("Código não cadastrado !"));
+            // The condition box takes "G" and its look-up selects it; without an active "G" the look-up
+            // says "Código não cadastrado !", empties the box and its list, and nothing is written.
+            if (!parStatus->mostraCodigo(dados::CondicaoEstimativa::Autorizado))
                 return;
-            }
+            final = dados::condicaoPorCodigo(banco(), dados::CondicaoEstimativa::Autorizado);
+            if (!final)
+                return;
         }
     } catch (const std::exception& e) {
         erro(QString::fromUtf8(e.what()), QStringLiteral("Quorvel"));
@@ -444,8 +446,6 @@ void frmEstimativas::aprovar()
         cmdAprovado->setEnabled(false);
         return;
     }
-    if (dtDono.isValid())
-        parStatus->mostraCodigo(final->codigo);
     lblStatusNome->setText(r.statusNome);
     cmdAprovado->setEnabled(false);
 }

@@ -692,6 +692,24 @@ TEST_P(TelaEstimativas, ApprovalChecksStopBeforeAnythingIsWritten)
         EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
         EXPECT_TRUE(linhasDoLog().isEmpty());
     }
+
+    // No active "G" for an owner's approval: the condition's look-up says so and empties the pair.
+    executa(QStringLiteral("UPDATE REPARO_CONDITION SET CONDIT_ATIVO = 0 WHERE CONDIT_CODE = 'G'"));
+    fechaFormulario(tela());
+    processa();
+    frmEstimativas* f = abre();
+    procura(f, QStringLiteral("ABCU1234567"));
+    digita(f, QStringLiteral("rozDtAprovacao_0"), hoje);
+    f->txtVlrAprov[0]->setText(QStringLiteral("100,00"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdAprovado"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma aprovação da estimativa ? "), QStringLiteral("Código não cadastrado !")}));
+    EXPECT_TRUE(f->txtCodStatus->text().isEmpty());
+    EXPECT_FALSE(f->parStatus->temEscolha());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
+    EXPECT_TRUE(linhasDoLog().isEmpty());
 }
 
 // On a workstation of other separators the totals show in them, and the approval reads them back so:
