@@ -159,7 +159,8 @@ std::optional<FormVistoriaOk::Conferidos> FormVistoriaOk::conferidos(const QDate
     const QString kSemTara = QStringLiteral("Por favor informe a Tara !");
     if (txtTara->text().trimmed().isEmpty())
         return recusada(kSemTara, txtTara, true);
-    if (txtCSC->text().trimmed().isEmpty())
+    // Only a box without any character is refused; blanks pass and are trimmed away by the save.
+    if (txtCSC->text().isEmpty())
         return recusada(QStringLiteral("Por favor informe o CSC !"), txtCSC, true);
     Conferidos v;
     v.mgw = est::numero(txtMGW->text()).value_or(0);

@@ -62,6 +62,25 @@ inline std::optional<double> numeroLocal(const QString& texto)
     return numero(t);
 }
 
+// A number read as "0" followed by the box's text, up to the first character that cannot continue it,
+// with the point as the only decimal separator: "30.480" is 30.48, "1,5" is 1, "abc", "-5" and an
+// empty box are 0 (the estimate screen's MGW).
+inline double numeroComPonto(const QString& texto)
+{
+    const QString t = QStringLiteral("0") + texto.trimmed();
+    qsizetype i = 0;
+    while (i < t.size() && t.at(i).isDigit())
+        ++i;
+    if (i < t.size() && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t.at(i).isDigit())
+            ++i;
+    }
+    return t.left(i).toDouble();
+}
+// A stored number as numeroComPonto reads it back: no grouping, a point before the decimals.
+inline QString numeroComPontoDoBanco(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }
+
 // A date box "dd/MM/yyyy" (masked or a label); invalid when empty or no date.
 inline QDate data(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 

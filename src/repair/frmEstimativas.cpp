@@ -520,6 +520,7 @@ void frmEstimativas::monta()
     aoPerderFoco(dtpDtEstimat, [this](QWidget*) { conferirDataVistoria(); });
     for (int i = 0; i < 2; ++i)
         aoPerderFoco(rozDtAprovacao[i], [this](QWidget*) { conferirDataAprovacao(); });
+    connect(rozDtAprovacao[0], &QLineEdit::textEdited, this, [this] { dtAprovacaoMostrada_ = false; });
     connect(chkAdicional, &QCheckBox::toggled, cmdVizuAdic, &QWidget::setEnabled);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora == txtObs)
@@ -639,7 +640,8 @@ void frmEstimativas::carregaVisita()
         }
         lblAtividade->setText(h->atividadeNome);
         rozDTManuf->setText(h->fabricacao.isValid() ? h->fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
-        txtMGW->setText(h->payload ? est::numeroDoBanco(*h->payload) : QString());
+        // The MGW is read with the point as decimal separator: shown so, a stored value comes back whole.
+        txtMGW->setText(h->payload ? est::numeroComPontoDoBanco(*h->payload) : QString());
         txtTara->setText(h->tara ? est::numeroDoBanco(*h->tara) : QString());
         lblPatio->setText(h->depotCode);
         strTipoCntr = h->typeTipo;
@@ -796,13 +798,12 @@ void frmEstimativas::escolheRevisao()
             chkAdicional->setChecked(adicional);
             lblNumAdicional->setText(adicional ? r->codAdic : QString());
             cmdVizuAdic->setEnabled(adicional);
-            if (!r->referencia.isEmpty() && tagDe(lblCliente1).toString() == QLatin1String("L")) {
-                const QString contrato = dados::contratoOffHire(c, crun);
-                if (!contrato.isEmpty())
-                    txtReferencia->setText(contrato);
-            } else {
-                txtReferencia->setText(r->referencia);
-            }
+            // A lessor's reference gives way to the unit's off-hire contract; otherwise the revision's
+            // own reference is shown, so its save never writes another revision's text over it.
+            const QString contrato = !r->referencia.isEmpty() && tagDe(lblCliente1).toString() == QLatin1String("L")
+                                         ? dados::contratoOffHire(c, crun)
+                                         : QString();
+            txtReferencia->setText(contrato.isEmpty() ? r->referencia : contrato);
             txtVistoriadora->setText(r->vistoriadorProp);
             lblDtOriginal->setText(r->dtOriginal.date().toString(QStringLiteral("dd/MM/yyyy")));
             dtpDtEstimat->setDate(QDate::currentDate());
@@ -848,8 +849,14 @@ void frmEstimativas::escolheRevisao()
                 const bool enviado = r->dtEnviado.isValid();
                 const bool aprovado = enviado && r->dtAprovado.isValid();
                 lblDtEnviado->setText(enviado ? r->dtEnviado.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-                if (aprovado)
+                if (aprovado) {
                     rozDtAprovacao[0]->setText(r->dtAprovado.toString(QStringLiteral("dd/MM/yyyy")));
+                    dtAprovacaoMostrada_ = true;
+                } else if (dtAprovacaoMostrada_) {
+                    // Another revision's approval date, not typed here: it is no approval of this one.
+                    rozDtAprovacao[0]->clear();
+                    dtAprovacaoMostrada_ = false;
+                }
                 cmdEnviado->setEnabled(!enviado);
                 cmdAprovado->setEnabled(enviado);
                 cmdNovaRev->setEnabled(!aprovado);
@@ -1005,6 +1012,7 @@ void frmEstimativas::novo()
     }
     retrato_.esquece();
     dtOriginalGuardado_ = dtRevisaoGuardado_ = QDateTime();
+    dtAprovacaoMostrada_ = false;
     lngCntr_Id = 0;
     intCodProprio = 0;
     for (QLabel* l : findChildren<QLabel*>())

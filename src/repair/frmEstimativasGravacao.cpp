@@ -76,8 +76,10 @@ void frmEstimativas::gravar()
                 return recusa(QStringLiteral("Por favor informe o Tipo de Carga !"), txtCodCarga);
             if (txtCSC->text().isEmpty())
                 return recusa(QStringLiteral("Por favor informe o CSC !"), txtCSC);
-            const std::optional<double> mgw = est::numero(txtMGW->text());
-            if (!mgw || *mgw == 0)
+            // Read up to the first character that cannot continue the number, the point its decimal
+            // separator: "30.480" is 30.48.
+            const double mgw = est::numeroComPonto(txtMGW->text());
+            if (mgw == 0)
                 return recusa(QStringLiteral("Por favor informe o MGW !"), txtMGW);
             const QDate fabricacao = QDate::fromString(QStringLiteral("01/") + rozDTManuf->text(), QStringLiteral("dd/MM/yyyy"));
             if (!fabricacao.isValid())
@@ -165,7 +167,7 @@ void frmEstimativas::gravar()
             g.ppo = chkPPO->isChecked();
             g.csc = txtCSC->text().trimmed();
             g.fabricacao = fabricacao;
-            g.mgw = *mgw;
+            g.mgw = mgw;
             g.materId = cboMaterial->currentData().toLongLong();
             if (!txtTara->text().trimmed().isEmpty())
                 g.tara = *tara;
@@ -319,6 +321,12 @@ void frmEstimativas::validar()
         erro(kEstimativaNaoVerificada);
         return;
     }
+    // A structure status without its name: the validation is committed, yet it is reported as failed
+    // and the buttons and the validation date stay as they were.
+    if (r.moveu && !r.nomeAchado) {
+        erro(kEstimativaNaoVerificada);
+        return;
+    }
     // The condition's status stays in lblStatusCntr: the line editor proposes from it.
     if (r.moveu) {
         lblStatusNome->setText(r.statusNome);
@@ -391,11 +399,13 @@ void frmEstimativas::aprovar()
         }
         final = atual;
         if (dtDono.isValid()) {
-            final = dados::condicaoPorCodigo(banco(), dados::CondicaoEstimativa::Autorizado);
-            if (!final) {
-                aviso(QStringLiteral("Código não cadastrado !"));
+            // The condition box takes "G" and its look-up selects it; without an active "G" the look-up
+            // says "Código não cadastrado !", empties the box and its list, and nothing is written.
+            if (!parStatus->mostraCodigo(dados::CondicaoEstimativa::Autorizado))
                 return;
-            }
+            final = dados::condicaoPorCodigo(banco(), dados::CondicaoEstimativa::Autorizado);
+            if (!final)
+                return;
         }
     } catch (const std::exception& e) {
         erro(QString::fromUtf8(e.what()), QStringLiteral("Quorvel"));
@@ -436,8 +446,6 @@ void frmEstimativas::aprovar()
         cmdAprovado->setEnabled(false);
         return;
     }
-    if (dtDono.isValid())
-        parStatus->mostraCodigo(final->codigo);
     lblStatusNome->setText(r.statusNome);
     cmdAprovado->setEnabled(false);
 }

@@ -181,6 +181,33 @@ TEST_P(TelaEstimativasOk, PartOfANumberSavedThenSavedAgainKeepsCodeAndCounter)
     EXPECT_EQ(linhasDoLog().value(1), QStringLiteral("ABCU 123456-7|Estimativa Ok - Talvik|Alteracao|EVA|Estimativa"));
 }
 
+// Only an empty CSC box is refused: blanks are saved as an empty CSC, and apostrophes never reach the
+// unit's row.
+TEST_P(TelaEstimativasOk, TheCscIsRefusedOnlyWhenEmptyAndStoredWithoutApostrophes)
+{
+    const struct {
+        const char* numero;
+        const char* digitado;
+        const char* guardado;
+    } casos[] = {{"ABCU1234567", "   ", ""}, {"ABCU1299990", " BR'12 ", "BR12"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.digitado);
+        visitaWs(QString::fromLatin1(k.numero));
+        frmEstimativasOk* f = abre();
+        ASSERT_NE(f, nullptr);
+        procura(f, QString::fromLatin1(k.numero));
+        ASSERT_TRUE(f->visita().has_value());
+        completa(f);
+        f->txtCSC->setText(QString::fromLatin1(k.digitado));
+        prompts.limpa();
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_CSC FROM CONTAINER WHERE CNTR_NUMERO = ?"), {QString::fromLatin1(k.numero)}).toString(),
+                  QString::fromLatin1(k.guardado));
+    }
+}
+
 TEST_P(TelaEstimativasOk, EverySaveRefusalShowsItsMessageAndWritesNothing)
 {
     struct Caso {

@@ -169,7 +169,7 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(f->lblCodEstimativa->text(), QStringLiteral("XY100011"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_PAYLOAD FROM CONTAINER C INNER JOIN CNTR_RUN R ON R.CNTR_ID = C.CNTR_ID WHERE R.CRUN_ID = ?"), {crun})
                   .toDouble(),
-              30480.0);
+              30.48);   // the MGW is read with the point as decimal separator
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_CSC FROM CONTAINER C INNER JOIN CNTR_RUN R ON R.CNTR_ID = C.CNTR_ID WHERE R.CRUN_ID = ?"), {crun})
                   .toString(),
               QStringLiteral("BR-123"));
@@ -383,6 +383,71 @@ TEST_P(TelaEstimativas, ASecondNewRevisionBeforeTheSaveStartsFromNoRevision)
                                      QStringLiteral("Nova revisão criada. Não esqueça de gravar a estimativa.")}));
 }
 
+// Choosing another revision shows that revision's own reference and approval: nothing the previous one
+// showed stays to be saved or approved on it (a lessor's unit without an off-hire contract, revision 0
+// approved, revision 1 not sent).
+TEST_P(TelaEstimativas, ARevisionChosenAfterAnotherShowsItsOwnReferenceAndApproval)
+{
+    const qint64 leasing = armador(QStringLiteral("LSG"), QStringLiteral("L"));
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada, leasing);
+    const QDateTime quando(entrada.date(), QTime(11, 0));
+    executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_REFERENCIA, ESMT_STATUS, CONDIT_ID, "
+                           "ESMT_DT_ORIGINAL, ESMT_DT_REVISAO, USUA_ID, ESMT_DT_ENVIADO, ESMT_DT_APROVADO, ESMT_ULT_REV) "
+                           "VALUES (?, ?, 0, 'XY100001', 'REF ZERO', 'G', 5, ?, ?, 50, ?, ?, 1), "
+                           "(?, ?, 1, 'XY100001', 'REF UM', 'D', 5, ?, ?, 50, NULL, NULL, 0)"),
+            {crun, leasing, quando, quando, quando, quando, crun, leasing, quando, quando});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    auto escolhe = [&](const char* revisao) {
+        f->cboRevisao->setCurrentIndex(f->cboRevisao->findText(QString::fromLatin1(revisao)));
+        emit f->cboRevisao->activated(f->cboRevisao->currentIndex());
+        processa();
+    };
+    const QString aprovada = quando.date().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(f->cboRevisao->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f->txtReferencia->text(), QStringLiteral("REF UM"));
+    escolhe("0");
+    EXPECT_EQ(f->txtReferencia->text(), QStringLiteral("REF ZERO"));
+    EXPECT_EQ(f->rozDtAprovacao[0]->text(), aprovada);
+    escolhe("1");
+    EXPECT_EQ(f->txtReferencia->text(), QStringLiteral("REF UM"));
+    EXPECT_FALSE(f->rozDtAprovacao[0]->text().contains(QRegularExpression(QStringLiteral("\\d"))));
+    // A date the surveyor typed stays when the revision is chosen again.
+    escolhe("0");
+    escolhe("1");
+    f->rozDtAprovacao[0]->setFocus();
+    f->rozDtAprovacao[0]->setCursorPosition(0);
+    QTest::keyClicks(f->rozDtAprovacao[0], QStringLiteral("01012030"));
+    escolhe("1");
+    EXPECT_EQ(f->rozDtAprovacao[0]->text(), QStringLiteral("01/01/2030"));
+}
+
+// A condition whose structure status has no name: the send is committed, yet reported as failed, and
+// the screen keeps Validar and leaves the validation date empty.
+TEST_P(TelaEstimativas, ASentStatusWithoutItsNameIsReportedAfterTheCommit)
+{
+    executa(QStringLiteral("INSERT INTO REPARO_CONDITION (CONDIT_CODE, CONDIT_NOME, CONDIT_ATIVO, CONDIT_ST_CNTR_EST) VALUES ('Z', 'SEM NOME', 1, 'ZZ')"));
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    preenche(f);
+    digita(f, QStringLiteral("txtCodStatus"), QStringLiteral("Z"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    prompts.limpa();
+    prompts.responde({true});   // "Confirma envio da estimativa ? "
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma envio da estimativa ? "), QStringLiteral("Ocorreu um erro ! Estimativa não foi verificada !!")}));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("ZZ"));
+    EXPECT_TRUE(f->cmdEnviado->isEnabled());
+    EXPECT_FALSE(f->cmdAprovado->isEnabled());
+    EXPECT_TRUE(f->lblDtEnviado->text().isEmpty());
+}
+
 TEST_P(TelaEstimativas, SaveRefusalsSayWhyMoveTheFocusAndWriteNothing)
 {
     visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
@@ -433,6 +498,49 @@ TEST_P(TelaEstimativas, SaveRefusalsSayWhyMoveTheFocusAndWriteNothing)
         EXPECT_TRUE(linhasDoLog().isEmpty());
     }
     EXPECT_TRUE(f->cboContainer->count() > 0);
+}
+
+// The MGW is the number at the start of "0" and the box's text, its decimal separator a point; a stored
+// payload comes back whole when the box is left as the load showed it.
+TEST_P(TelaEstimativas, TheMgwIsReadUpToItsFirstNonNumberWithAPointAsDecimalSeparator)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    const QString payload = QStringLiteral("SELECT CNTR_PAYLOAD FROM CONTAINER C INNER JOIN CNTR_RUN R ON R.CNTR_ID = C.CNTR_ID WHERE R.CRUN_ID = ?");
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    preenche(f);
+    const struct {
+        const char* digitado;
+        double guardado;   // 0: refused
+    } casos[] = {{"30.480", 30.48}, {"30480", 30480}, {"1,5", 1}, {"12abc", 12}, {"abc", 0}, {"-5", 0}, {",5", 0}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.digitado);
+        executa(QStringLiteral("UPDATE CONTAINER SET CNTR_PAYLOAD = 777 WHERE CNTR_ID = (SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?)"), {crun});
+        f->txtMGW->setText(QString::fromLatin1(k.digitado));
+        prompts.limpa();
+        prompts.responde({false, false});
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        if (k.guardado == 0) {
+            ASSERT_FALSE(prompts.textos().isEmpty());
+            EXPECT_EQ(prompts.textos().first(), QStringLiteral("Por favor informe o MGW !"));
+            EXPECT_EQ(valor(payload, {crun}).toDouble(), 777.0);
+        } else {
+            EXPECT_EQ(valor(payload, {crun}).toDouble(), k.guardado);
+        }
+    }
+
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_PAYLOAD = 30480.5 WHERE CNTR_ID = (SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?)"), {crun});
+    f->booGravar = false;
+    clica(f, QStringLiteral("cmdNovo"));
+    procura(f, QStringLiteral("ABCU1234567"));
+    EXPECT_EQ(f->txtMGW->text(), QStringLiteral("30480.5"));
+    prompts.limpa();
+    prompts.responde({false, false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(valor(payload, {crun}).toDouble(), 30480.5);
 }
 
 TEST_P(TelaEstimativas, AReeferOfALineThatChargesPowerIsAskedForItsSupplyLine)
@@ -584,6 +692,24 @@ TEST_P(TelaEstimativas, ApprovalChecksStopBeforeAnythingIsWritten)
         EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
         EXPECT_TRUE(linhasDoLog().isEmpty());
     }
+
+    // No active "G" for an owner's approval: the condition's look-up says so and empties the pair.
+    executa(QStringLiteral("UPDATE REPARO_CONDITION SET CONDIT_ATIVO = 0 WHERE CONDIT_CODE = 'G'"));
+    fechaFormulario(tela());
+    processa();
+    frmEstimativas* f = abre();
+    procura(f, QStringLiteral("ABCU1234567"));
+    digita(f, QStringLiteral("rozDtAprovacao_0"), hoje);
+    f->txtVlrAprov[0]->setText(QStringLiteral("100,00"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdAprovado"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma aprovação da estimativa ? "), QStringLiteral("Código não cadastrado !")}));
+    EXPECT_TRUE(f->txtCodStatus->text().isEmpty());
+    EXPECT_FALSE(f->parStatus->temEscolha());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
+    EXPECT_TRUE(linhasDoLog().isEmpty());
 }
 
 // On a workstation of other separators the totals show in them, and the approval reads them back so:

@@ -217,6 +217,12 @@ TEST_P(DadosEstimativaTela, TheNewestSentRevisionIsTheMarkedOneAndTheFirstSendKe
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {r2}), data);
     EXPECT_EQ(valor(QStringLiteral("SELECT ITES_STATUS || ITES_RESPONSAVEL FROM ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {linha}).toString(),
               QStringLiteral("EX"));
+    // A later revision never sent keeps its empty mark; the earlier ones take 0.
+    const qint64 r3 = estimativa(crun, arm, 3);
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = NULL WHERE ESMT_ID IN (?, ?)"), {r0, r3});
+    envia(r1);
+    EXPECT_EQ(marcas(), QStringLiteral("001"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_ULT_REV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {r3}).isNull());
 }
 
 TEST_P(DadosEstimativaTela, DeletionsAreCheckedInTheDatabaseAndLeaveNothingHalfDone)

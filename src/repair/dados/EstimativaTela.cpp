@@ -628,7 +628,9 @@ ResultadoStatus statusDaVisita(db::Connection& c, qint64 crunId, bool moveu)
         r.statusCntr = aparaEspacos(l.texto(QStringLiteral("CRUN_STATUS")));
         r.statusMaq = aparaEspacos(l.texto(QStringLiteral("CRUN_STATUS_MAQ")));
     }
-    r.statusNome = nomeDoStatus(c, r.statusCntr).value_or(QString()).toUpper();
+    const std::optional<QString> nome = nomeDoStatus(c, r.statusCntr);
+    r.nomeAchado = nome.has_value();
+    r.statusNome = nome.value_or(QString()).toUpper();
     r.statusMaqNome = nomeDoStatus(c, r.statusMaq).value_or(QString()).toUpper();
     r.hoje = c.hojeServidor();
     return r;
@@ -689,9 +691,12 @@ ResultadoStatus enviaEstimativa(db::Connection& c, const EnvioEstimativa& e)
                                                            "ORDER BY ESMT_REVISAO DESC LIMIT 1"),
                                             {e.crunId})
                                       .toLongLong();
+            // The revisions before the one sent lose their mark, and so does any other marked one (one
+            // mark per visit); a later revision never sent keeps what it holds.
             c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 0 WHERE CRUN_ID = ? AND ESMT_ID <> ? "
-                                  "AND (ESMT_ULT_REV IS NULL OR ESMT_ULT_REV <> 0)"),
-                   {e.crunId, marcada});
+                                  "AND (ESMT_ULT_REV = 1 OR (ESMT_REVISAO < (SELECT S.ESMT_REVISAO FROM ESTIMATIVAS S WHERE S.ESMT_ID = ?) "
+                                  "AND (ESMT_ULT_REV IS NULL OR ESMT_ULT_REV <> 0)))"),
+                   {e.crunId, marcada, e.esmtId});
             c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 1 WHERE ESMT_ID = ?"), {marcada});
         }
         if (e.agAuditor)

@@ -264,6 +264,7 @@ struct EnvioEstimativa {
 struct ResultadoStatus {
     bool moveu = false;                // the status rule applied (no workshop entry, not gone)
     QString statusCntr, statusNome;    // the structure status shown afterwards
+    bool nomeAchado = true;            // STATUS_TYPE has a row for that structure status
     QString statusMaq, statusMaqNome;
     QDate hoje;                        // the server's date at the commit
     bool semEstimativa = false;        // the approval found no revision row: nothing written

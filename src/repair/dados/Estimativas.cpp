@@ -123,7 +123,7 @@ ResultadoEstimativaOk gravaEstimativaOk(db::Connection& c, const GravacaoEstimat
                {StatusEstrutura::Disponivel, quando, quando, g.cargId, g.crunId});
         c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = ?, CNTR_MFR_DATE = ?, CNTR_PAYLOAD = ?, MATER_ID = ?, CNTR_TARA = ?, "
                               "CNTR_CA = ? WHERE CNTR_ID = ?"),
-               {g.csc, g.fabricacao, g.mgw, g.materId, g.tara, g.ca ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>()),
+               {semApostrofos(g.csc), g.fabricacao, g.mgw, g.materId, g.tara, g.ca ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>()),
                 cntrId});
         if (g.reefer && g.boxPtiOk)
             MarcaVistOkPti(c, g.crunId);
