@@ -983,6 +983,7 @@ bool frmZIRPreCadastro::confereLinhaEscolhida(bool repeticao)
     cmdGravar->setEnabled(true);
     if (!repeticao)
         lblTotalBkg->setText(QString::number(linha->qtd));
+    // The appointment's trucks while nothing has gone out on the line (a null count is not 0).
     lblQtdBkg->setText(QString::number(linha->saido == 0 && AgendamentoId > 0 ? qint64(QtdAgendamento) : linha->saldo));
     lblQtd->setText(QString::number(dados::caminhoesDoBooking(c, bkgId, typeId, AgendamentoId)));
     if (alteracao_)

@@ -611,6 +611,7 @@ TEST_P(TelaEdicao, AgendamentoRecusasEPreenchimento)
         {"letra", {}, {}, QStringLiteral("Numero invalido ! ")},
         {"outro deposito", QStringLiteral("DEPOT_ID = 2"), {}, QStringLiteral("Agendamento pertence ao depósito: RIO-DEPOT RIO")},
         {"status", QStringLiteral("AG_STATUS = 'CONCLUIDO'"), {}, QStringLiteral("Agendamento com Status CONCLUIDO ! ")},
+        {"status com brancos", QStringLiteral("AG_STATUS = 'NORMAL '"), {}, QStringLiteral("Agendamento com Status NORMAL  ! ")},
         {"nao aprovado", QStringLiteral("AG_TIPO_CAD = NULL"), {}, QStringLiteral("Agendamento não Aprovado ! ")},
         {"outro dia", QStringLiteral("AG_DATA = ?"), {QDateTime(ontem, QTime(9, 0))},
          QStringLiteral("Agendamento Autorizado para a Data - ") + ontem.toString(QStringLiteral("dd/MM/yyyy"))},
@@ -646,6 +647,13 @@ TEST_P(TelaEdicao, AgendamentoRecusasEPreenchimento)
     EXPECT_EQ(texto(f, "txtRg"), kCpf);
     EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
     EXPECT_EQ(texto(f, "lblQtdBkg"), QStringLiteral("2"));   // the appointment's trucks: nothing gone out yet
+    // A line whose count of units gone out is null shows its own balance, 0 is not assumed.
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = NULL WHERE BKG_ID = 101 AND TYPE_ID = 501"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    EXPECT_EQ(texto(f, "lblQtdBkg"), QStringLiteral("3"));
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 0 WHERE BKG_ID = 101 AND TYPE_ID = 501"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    EXPECT_EQ(texto(f, "lblQtdBkg"), QStringLiteral("2"));
     EXPECT_EQ(f->retornoApiPreCad(), QString());
     entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("30000"));
     clica(f, QStringLiteral("cmdGravar"));
