@@ -535,7 +535,7 @@ bool frmZIRPreCadastro::carregaAlteracao()
         }
     } else if (p->tipo == QLatin1String("EMB")) {
         reserva_ = false;
-        if (const auto b = dados::bookingDoPreCadastroPorId(c, p->bkgId)) {
+        if (const auto b = dados::bookingDeEmbarquePorId(c, p->bkgId)) {
             poeTag(lblNavio, b->navId);
             lblViagem->setText(b->viagem);
             txtNumBkg->setText(b->numero.toUpper());

@@ -1148,6 +1148,24 @@ TEST_P(TelaEdicao, EmbarqueVazioComSchedule)
     EXPECT_EQ(f->scheduleExpId(), sche);
 }
 
+// An empty-shipment row's load reads its booking by id alone: a booking without a line still shows its
+// number, and the booking rule then tells that no booking bears it.
+TEST_P(TelaEdicao, AlterarEmbarqueComBookingSemArmador)
+{
+    executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, CLIENTE_ID, CARG_ID, BKG_TIPO, NAV_ID, VIAGEM) "
+                           "VALUES (107, 'BKG007', 11, 61, 2, 80, '012E')"));
+    executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES (107, 501, 2, 0, 2)"));
+    NovoPreCadastro n;
+    n.tipo = QStringLiteral("EMB");
+    n.bkgId = 107;
+    n.cargId = kCafe;
+    preCadastro(n);
+    frmZIRPreCadastro* f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "txtNumBkg"), QStringLiteral("BKG007"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
+}
+
 // A stored row's own cargo comes back on Alterar, whatever the booking names now: saved untouched, the
 // row keeps it.
 TEST_P(TelaEdicao, AlterarMostraACargaDoProprioRegistro)

@@ -134,6 +134,19 @@ std::optional<BookingDoPreCadastro> bookingDoPreCadastroPorId(db::Connection& c,
     return leBooking(l);
 }
 
+std::optional<BookingDoPreCadastro> bookingDeEmbarquePorId(db::Connection& c, qint64 bkgId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT BKG_ID, BKG_NUMERO, NAV_ID, VIAGEM FROM BOOKING WHERE BKG_ID = ?"), {bkgId});
+    if (!l.proxima())
+        return std::nullopt;
+    BookingDoPreCadastro b;
+    b.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
+    b.numero = apara(l, QStringLiteral("BKG_NUMERO"));
+    b.navId = l.inteiro(QStringLiteral("NAV_ID"));
+    b.viagem = apara(l, QStringLiteral("VIAGEM"));
+    return b;
+}
+
 std::optional<ReservaDoPreCadastro> reservaPorDocumento(db::Connection& c, const QString& documento)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT O.ONHIRE_ID, O.ONHIRE_DOC, O.ONHIRE_EXPIRE, L.ARM_ID, L.ARM_NOME, L.ARM_TYPE, "

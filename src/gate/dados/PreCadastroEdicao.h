@@ -49,6 +49,9 @@ struct BookingDoPreCadastro {
 std::optional<BookingDoPreCadastro> bookingDoPreCadastro(db::Connection& c, const QString& numero);
 // The booking with that id and its line, client, ship and port when there are (an alteration's load).
 std::optional<BookingDoPreCadastro> bookingDoPreCadastroPorId(db::Connection& c, qint64 bkgId);
+// The booking with that id alone (its number, ship and voyage), whatever it refers to: an empty-shipment
+// row's load.
+std::optional<BookingDoPreCadastro> bookingDeEmbarquePorId(db::Connection& c, qint64 bkgId);
 
 // An on-hire or sale reservation, with its lessor (and its client line).
 struct ReservaDoPreCadastro {
