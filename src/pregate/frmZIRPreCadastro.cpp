@@ -7,6 +7,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -146,6 +147,8 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai)
                             QStringLiteral("frmPreCadastro"), false, repasse().PreCadastroAlteracao)
 {
     monta();
+    consultaBooking_ = new Preenchimento(this);
+    consultaAgendamento_ = new Preenchimento(this);
     liga();
     try {
         carrega();
@@ -514,9 +517,11 @@ bool frmZIRPreCadastro::carregaAlteracao()
             lblVent->setText(b->vent.value_or(QString()));
             lblTemp->setText(b->temp.value_or(QString()));
             rtbObs->setPlainText(b->obs.toUpper());
-            // The booking's cargo, so that a stored export row can be saved again as it is.
-            if (!b->cargCode.isEmpty() && txtCarga->text().trimmed().isEmpty()) {
-                txtCarga->setText(b->cargCode);
+            // The row's own cargo (the booking's only when the row names none), so that a stored row
+            // saved untouched keeps the cargo it was made with, whatever the booking says now.
+            const QString carga = !p->cargCode.isEmpty() ? p->cargCode : b->cargCode;
+            if (!carga.isEmpty() && txtCarga->text().trimmed().isEmpty()) {
+                txtCarga->setText(carga);
                 buscaCarga();
             }
             if (p->genset == QLatin1String("S"))
@@ -530,7 +535,7 @@ bool frmZIRPreCadastro::carregaAlteracao()
         }
     } else if (p->tipo == QLatin1String("EMB")) {
         reserva_ = false;
-        if (const auto b = dados::bookingDoPreCadastroPorId(c, p->bkgId)) {
+        if (const auto b = dados::bookingDeEmbarquePorId(c, p->bkgId)) {
             poeTag(lblNavio, b->navId);
             lblViagem->setText(b->viagem);
             txtNumBkg->setText(b->numero.toUpper());
@@ -654,6 +659,7 @@ void frmZIRPreCadastro::bookingSaiu()
     if (txtNumBkg->text().isEmpty())
         return;
     Ampulheta ampulheta;
+    consultaBooking_->novaConsulta();
     const QString numero = semApostrofos(txtNumBkg->text().trimmed().toUpper());
     txtNumBkg->setText(numero);
     const auto b = dados::bookingDoPreCadastro(banco(), numero);
@@ -708,7 +714,7 @@ void frmZIRPreCadastro::preencheBooking(const dados::BookingDoPreCadastro& b)
     pregate::mostraSeHouver(lblTemp, b.temp);
     escolhe(b.probe == QLatin1String("S") ? OptSim : OptNao);
     if (!b.termCode.isEmpty())
-        terminal_->mostraCodigo(b.termCode);
+        consultaBooking_->preenche(terminal_, b.termCode, Preenchimento::Modo::NovaLinha);
     if (indiceTipo() == 1 && !b.portCode.isEmpty())
         porto_->mostraCodigo(b.portCode);
     cmdImprimir->setEnabled(true);
@@ -794,6 +800,9 @@ void frmZIRPreCadastro::caminhoReserva(const QString& numero)
 
 void frmZIRPreCadastro::Limpa_Booking()
 {
+    // The booking and the appointment are dropped: what their look-ups filled goes with them.
+    consultaBooking_->novaConsulta();
+    consultaAgendamento_->novaConsulta();
     txtNumBkg->clear();
     txtReq->clear();
     for (QLabel* l : {lblDtReq, lblHrReq, lblFaixa, lblLitros})
@@ -974,6 +983,7 @@ bool frmZIRPreCadastro::confereLinhaEscolhida(bool repeticao)
     cmdGravar->setEnabled(true);
     if (!repeticao)
         lblTotalBkg->setText(QString::number(linha->qtd));
+    // The appointment's trucks while nothing has gone out on the line (a null count is not 0).
     lblQtdBkg->setText(QString::number(linha->saido == 0 && AgendamentoId > 0 ? qint64(QtdAgendamento) : linha->saldo));
     lblQtd->setText(QString::number(dados::caminhoesDoBooking(c, bkgId, typeId, AgendamentoId)));
     if (alteracao_)
@@ -1214,6 +1224,7 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
         return;
     }
     Mostra_DataHora();
+    consultaAgendamento_->novaConsulta();
     db::Connection& c = banco();
     const auto a = dados::agendamentoPorNumero(c, txtReq->text());
     if (!a) {
@@ -1265,10 +1276,10 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
     pregate::mostraFaixa(Label24, lblFaixa, a->faixa.value_or(QString()));
     AgendamentoId = a->agId;
     if (!a->obs.isEmpty())
-        txtObsAgendamento->setPlainText(a->obs);
+        consultaAgendamento_->preenche(txtObsAgendamento, a->obs, Preenchimento::Modo::NovaLinha);
     if (!a->doContrato) {
         if (a->payload)
-            txtPayLoad->setText(dados::payloadDoAgendamento(*a->payload));
+            consultaAgendamento_->preenche(txtPayLoad, dados::payloadDoAgendamento(*a->payload), Preenchimento::Modo::NovaLinha);
         if (a->pickup)
             lblDtPickup->setText(a->pickup->toString(QStringLiteral("dd/MM/yyyy")));
     }

@@ -24,6 +24,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 class frmPreCadastro;
 namespace dados {
 struct AgendamentoDoPreCadastro;
@@ -128,6 +129,11 @@ private:
     QString RetornoApiPreCad;
 
     bool reserva_ = false;     // the booking box found a reservation (ONHIRE_ID), not a booking (BKG_ID)
+    // What a booking look-up filled (its terminal) and what an appointment look-up filled (its remark
+    // and MGW): the next look-up of the same kind, or Limpa_Booking, empties what the clerk has not
+    // typed over, so nothing of one booking or appointment reaches another's save.
+    Preenchimento* consultaBooking_ = nullptr;
+    Preenchimento* consultaAgendamento_ = nullptr;
     QString coletor_;          // the stored row's loading mark
 
     // This window's own controls (the records' names; those both windows have are the family form's).

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QPrinter>
@@ -610,6 +611,7 @@ TEST_P(TelaEdicao, AgendamentoRecusasEPreenchimento)
         {"letra", {}, {}, QStringLiteral("Numero invalido ! ")},
         {"outro deposito", QStringLiteral("DEPOT_ID = 2"), {}, QStringLiteral("Agendamento pertence ao depósito: RIO-DEPOT RIO")},
         {"status", QStringLiteral("AG_STATUS = 'CONCLUIDO'"), {}, QStringLiteral("Agendamento com Status CONCLUIDO ! ")},
+        {"status com brancos", QStringLiteral("AG_STATUS = 'NORMAL '"), {}, QStringLiteral("Agendamento com Status NORMAL  ! ")},
         {"nao aprovado", QStringLiteral("AG_TIPO_CAD = NULL"), {}, QStringLiteral("Agendamento não Aprovado ! ")},
         {"outro dia", QStringLiteral("AG_DATA = ?"), {QDateTime(ontem, QTime(9, 0))},
          QStringLiteral("Agendamento Autorizado para a Data - ") + ontem.toString(QStringLiteral("dd/MM/yyyy"))},
@@ -645,6 +647,13 @@ TEST_P(TelaEdicao, AgendamentoRecusasEPreenchimento)
     EXPECT_EQ(texto(f, "txtRg"), kCpf);
     EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
     EXPECT_EQ(texto(f, "lblQtdBkg"), QStringLiteral("2"));   // the appointment's trucks: nothing gone out yet
+    // A line whose count of units gone out is null shows its own balance, 0 is not assumed.
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = NULL WHERE BKG_ID = 101 AND TYPE_ID = 501"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    EXPECT_EQ(texto(f, "lblQtdBkg"), QStringLiteral("3"));
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 0 WHERE BKG_ID = 101 AND TYPE_ID = 501"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    EXPECT_EQ(texto(f, "lblQtdBkg"), QStringLiteral("2"));
     EXPECT_EQ(f->retornoApiPreCad(), QString());
     entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("30000"));
     clica(f, QStringLiteral("cmdGravar"));
@@ -1137,6 +1146,112 @@ TEST_P(TelaEdicao, EmbarqueVazioComSchedule)
     EXPECT_EQ(texto(f, "txtNumBkg"), QStringLiteral("BKG002"));
     EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
     EXPECT_EQ(f->scheduleExpId(), sche);
+}
+
+// An empty-shipment row's load reads its booking by id alone: a booking without a line still shows its
+// number, and the booking rule then tells that no booking bears it.
+TEST_P(TelaEdicao, AlterarEmbarqueComBookingSemArmador)
+{
+    executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, CLIENTE_ID, CARG_ID, BKG_TIPO, NAV_ID, VIAGEM) "
+                           "VALUES (107, 'BKG007', 11, 61, 2, 80, '012E')"));
+    executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES (107, 501, 2, 0, 2)"));
+    NovoPreCadastro n;
+    n.tipo = QStringLiteral("EMB");
+    n.bkgId = 107;
+    n.cargId = kCafe;
+    preCadastro(n);
+    frmZIRPreCadastro* f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "txtNumBkg"), QStringLiteral("BKG007"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
+}
+
+// A stored row's own cargo comes back on Alterar, whatever the booking names now: saved untouched, the
+// row keeps it.
+TEST_P(TelaEdicao, AlterarMostraACargaDoProprioRegistro)
+{
+    executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 62)"));
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    const qint64 id = db().scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO")).toLongLong();
+    executa(QStringLiteral("UPDATE PRECADASTRO SET CARG_ID = 62 WHERE PRECAD_ID = ?"), {id});
+
+    f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "txtCarga"), QStringLiteral("SOJ"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CARG_ID FROM PRECADASTRO WHERE PRECAD_ID = ?"), {id}).toLongLong(), 62);
+}
+
+// A new look-up empties what the previous one filled and the clerk did not type: a booking without a
+// terminal does not keep the previous booking's, an appointment without remark or MGW does not keep the
+// previous appointment's, and an appointment dropped by its refusal takes its remark with it. What the
+// clerk typed stays.
+TEST_P(TelaEdicao, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
+{
+    executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (33, 'BTP', 'BRASIL TERMINAL')"));
+    executa(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 2, TERM_ID = 33 WHERE BKG_ID = 102"));
+    executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CLIENTE_ID, CARG_ID, BKG_TIPO) "
+                           "VALUES (106, 'BKG006', 3, 11, 61, 2)"));
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG002"));
+    EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG006"));
+    EXPECT_EQ(texto(f, "cboTipo"), QStringLiteral("Embarque Vazio"));
+    EXPECT_EQ(texto(f, "txtTerminal"), QString());
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG002"));
+    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("BTP"));   // typed over the booking's
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG006"));
+    EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    sai(f);
+
+    const QDateTime hoje(QDate::currentDate(), QTime(10, 0));
+    const auto agenda = [&](const char* numero, const QVariant& placa, const QVariant& obs, const QVariant& payload) {
+        executa(QStringLiteral("INSERT INTO AGENDAMENTO_EXP (AG_NUMERO, AG_DATA, BKG_ID, TRANSP_ID, TYPE_ID, DEPOT_ID, AG_STATUS, "
+                               "AG_TIPO_CAD, AG_QTD, AG_PLACA, AG_MOTO_RG, AG_MOTO_NOME, AG_TIPO, AG_OBS, AG_PAYLOAD) "
+                               "VALUES (?, ?, 101, 9, 501, 1, 'NORMAL', 'A', 2, ?, '52998224725', 'JOSE', 'S', ?, ?)"),
+                {QString::fromLatin1(numero), hoje, placa, obs, payload});
+    };
+    const QVariant semTexto(QMetaType::fromType<QString>());
+    agenda("5501", QStringLiteral("GHI4321"), QStringLiteral("LEVAR LACRE"), 2);
+    agenda("5502", QStringLiteral("JKL5432"), semTexto, QVariant(QMetaType::fromType<int>()));
+    agenda("5503", semTexto, QStringLiteral("SEM PLACA"), QVariant(QMetaType::fromType<int>()));
+    const auto obs = [](QWidget* w) { return acha<QPlainTextEdit>(w, QStringLiteral("txtObsAgendamento"))->toPlainText(); };
+
+    f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5501"));
+    EXPECT_EQ(obs(f), QStringLiteral("LEVAR LACRE"));
+    EXPECT_EQ(texto(f, "txtPayLoad"), QStringLiteral("30480"));
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5502"));
+    EXPECT_EQ(texto(f, "txtPlaca"), QStringLiteral("JKL5432"));
+    EXPECT_EQ(obs(f), QString());
+    EXPECT_EQ(texto(f, "txtPayLoad"), QString());
+    EXPECT_EQ(prompts.textos(), QStringList());
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5503"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Agendamento sem Placa do Veículo ! ")});
+    EXPECT_EQ(obs(f), QString());
+    prompts.limpa();
+    sai(f);
+
+    // A remark the clerk typed over outlives the next appointment.
+    f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5501"));
+    auto* caixaObs = acha<QPlainTextEdit>(f, QStringLiteral("txtObsAgendamento"));
+    caixaObs->moveCursor(QTextCursor::End);
+    QTest::keyClicks(caixaObs, QStringLiteral(" PORTAO 2"));
+    EXPECT_EQ(obs(f), QStringLiteral("LEVAR LACRE PORTAO 2"));
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5502"));
+    EXPECT_EQ(obs(f), QStringLiteral("LEVAR LACRE PORTAO 2"));
 }
 
 QV_NOS_DOIS_BANCOS(TelaEdicao);

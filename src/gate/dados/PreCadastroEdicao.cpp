@@ -97,7 +97,7 @@ LinhaDoPreCadastro leLinha(const db::Leitor& l)
     t.modelo = apara(l, QStringLiteral("TYPE_TIPO"));
     t.tamanho = int(l.inteiro(QStringLiteral("TYPE_TAM")));
     t.qtd = l.inteiro(QStringLiteral("BKGCNTR_QTD"));
-    t.saido = l.inteiro(QStringLiteral("BKGCNTR_QTDSAIDO"));
+    t.saido = l.nulo(QStringLiteral("BKGCNTR_QTDSAIDO")) ? std::nullopt : std::optional<qint64>(l.inteiro(QStringLiteral("BKGCNTR_QTDSAIDO")));
     t.saldo = l.inteiro(QStringLiteral("BKGCNTR_QTDSALDO"));
     return t;
 }
@@ -132,6 +132,19 @@ std::optional<BookingDoPreCadastro> bookingDoPreCadastroPorId(db::Connection& c,
     if (!l.proxima())
         return std::nullopt;
     return leBooking(l);
+}
+
+std::optional<BookingDoPreCadastro> bookingDeEmbarquePorId(db::Connection& c, qint64 bkgId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT BKG_ID, BKG_NUMERO, NAV_ID, VIAGEM FROM BOOKING WHERE BKG_ID = ?"), {bkgId});
+    if (!l.proxima())
+        return std::nullopt;
+    BookingDoPreCadastro b;
+    b.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
+    b.numero = apara(l, QStringLiteral("BKG_NUMERO"));
+    b.navId = l.inteiro(QStringLiteral("NAV_ID"));
+    b.viagem = apara(l, QStringLiteral("VIAGEM"));
+    return b;
 }
 
 std::optional<ReservaDoPreCadastro> reservaPorDocumento(db::Connection& c, const QString& documento)
@@ -323,7 +336,7 @@ AgendamentoDoPreCadastro leAgendamento(const db::Leitor& l, bool doContrato)
     a.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
     a.tipo = apara(l, QStringLiteral("AG_TIPO"));
     a.genset = apara(l, QStringLiteral("AG_GENSET"));
-    a.status = apara(l, QStringLiteral("AG_STATUS"));
+    a.status = l.texto(QStringLiteral("AG_STATUS"));
     a.qtd = inteiroOpcional(l, QStringLiteral("AG_QTD"));
     a.payload = inteiroOpcional(l, QStringLiteral("AG_PAYLOAD"));
     a.faixa = textoOpcional(l, QStringLiteral("HR_FAIXA"));

@@ -49,6 +49,9 @@ struct BookingDoPreCadastro {
 std::optional<BookingDoPreCadastro> bookingDoPreCadastro(db::Connection& c, const QString& numero);
 // The booking with that id and its line, client, ship and port when there are (an alteration's load).
 std::optional<BookingDoPreCadastro> bookingDoPreCadastroPorId(db::Connection& c, qint64 bkgId);
+// The booking with that id alone (its number, ship and voyage), whatever it refers to: an empty-shipment
+// row's load.
+std::optional<BookingDoPreCadastro> bookingDeEmbarquePorId(db::Connection& c, qint64 bkgId);
 
 // An on-hire or sale reservation, with its lessor (and its client line).
 struct ReservaDoPreCadastro {
@@ -89,7 +92,8 @@ struct LinhaDoPreCadastro {
     qint64 typeId = 0;
     QString typeCode, typeNome, modelo;   // TYPE_TIPO: "R" reefer, "S" standard
     int tamanho = 0;                      // TYPE_TAM
-    qint64 qtd = 0, saido = 0, saldo = 0; // BKGCNTR_QTD, _QTDSAIDO, _QTDSALDO (null reads 0)
+    qint64 qtd = 0, saldo = 0;            // BKGCNTR_QTD, _QTDSALDO (null reads 0)
+    std::optional<qint64> saido;          // BKGCNTR_QTDSAIDO; nothing when null (not "nothing gone out")
 };
 
 // The booking's lines that still have a balance (above 0): names beginning with `inicio` when given
@@ -125,7 +129,7 @@ struct AgendamentoDoPreCadastro {
     QDateTime data;                    // AG_DATA
     QString transpCode, typeCode;      // trimmed
     QString tipo, genset;              // AG_TIPO, AG_GENSET
-    QString status;                    // AG_STATUS, trimmed
+    QString status;                    // AG_STATUS, as stored
     std::optional<int> qtd;            // AG_QTD
     std::optional<int> payload;        // AG_PAYLOAD
     std::optional<QString> faixa;      // HR_FAIXA
