@@ -248,10 +248,11 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
             return;
         aviso(QStringLiteral("Hora invalida !"));
     });
+    // The seal size limits what is typed into the mask from then on; a mask already there stays whole.
     aoPerderFoco(txtTamLacre, [this](QWidget*) {
         const auto n = leNumero(QStringLiteral("0") + aparaEspacos(txtTamLacre->text()));
         if (n && *n > 0 && *n < 1e6)
-            txtMascLacre->setMaxLength(int(std::nearbyint(*n)));
+            limiteAoDigitar(txtMascLacre, int(std::nearbyint(*n)));
     });
     connect(chkRepTp, &QCheckBox::toggled, this, &frmZIRArmador::tpMudou);
     for (QLineEdit* c : {txtArmLivre, txtNDiasOffHire, txtNDiasOnHire, txtPeriodos})
@@ -488,6 +489,9 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.marca(chkEdiLavacao, QStringLiteral("ARM_ENVIA_EDI_LAVACAO"), QStringLiteral("S"), QStringLiteral("N"));
 
     ligaListas();
+    // The boxes' lengths hold for typing: a stored text wider than its box (a seal mask longer than
+    // the design's five characters, a CNPJ of thirty) is shown whole and saved back whole.
+    limitesAoDigitar(this);
 
     // A new line: the repair tab's frames wait until the line is stored.
     fraRepair->setEnabled(false);
@@ -1154,7 +1158,7 @@ void frmZIRArmador::carregaAlteracao()
         }
         const QVariant lacre = linha->value(QStringLiteral("ARM_LACRE_QTD"));
         if (!lacre.isNull() && lacre.toLongLong() > 0 && lacre.toLongLong() < 1000000)
-            txtMascLacre->setMaxLength(int(lacre.toLongLong()));
+            limiteAoDigitar(txtMascLacre, int(lacre.toLongLong()));
     }
     carregaListas();
 }
