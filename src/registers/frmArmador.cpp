@@ -1230,7 +1230,9 @@ void frmZIRArmador::carregaListas()
 {
     // Items switched off stay out of the price-table list when the configuration says so.
     tabelaSoAtivos_ = TabelaReparoOffHire() == QLatin1String("T");
+    carregandoListas_ = true;
     recarregaReparos();
+    carregandoListas_ = false;
     recarregaFaixas();
     recarregaTransportes();
     recarregaLavacoes();
@@ -1458,6 +1460,7 @@ void frmZIRArmador::MostraValores(qint64 emPasso)
     if (id() <= 0 || item <= 0)
         return;
     passosDe_ = item;
+    passosComoGravados_ = carregandoListas_;
     recarregaPassos(emPasso);
 }
 
@@ -1467,7 +1470,7 @@ void frmZIRArmador::recarregaPassos(qint64 emPasso)
         return;
     const qint64 item = passosDe_;
     recarregaLista(grdRepValor, emPasso, QStringLiteral("REPCALC_ID"), [this, item](db::Connection& c) {
-        return item > 0 ? dados::passosDoItem(c, id(), item) : dados::passosDoArmador(c, id());
+        return item > 0 ? dados::passosDoItem(c, id(), item, !passosComoGravados_) : dados::passosDoArmador(c, id());
     });
 }
 

@@ -285,6 +285,37 @@ TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
     EXPECT_EQ(codigosDaLista(e), QStringList{QStringLiteral("LAV")});
 }
 
+// The form's load shows the first item's steps in the order they were stored; a move to another cell
+// or row reads them by order number, and a step's save then keeps that order.
+TEST_P(TabelaPreco, TheFirstItemsStepsComeAsStoredAtLoadAndByOrderNumberOnceARowIsChosen)
+{
+    const qint64 l1 = item(arm, lavar, QStringLiteral("L1"));
+    passo(arm, l1, 3, 3, 1, 30);
+    passo(arm, l1, 1, 1, 1, 10);
+    passo(arm, l1, 2, 2, 1, 20);
+    const auto ordens = [](frmZIRArmador* e) {
+        QStringList l;
+        for (const QVariantMap& m : e->gradeValores()->linhas())
+            l << m.value(QStringLiteral("REPCALC_ORDEM")).toString();
+        return l;
+    };
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(ordens(e), (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2")}));
+    GradeLista* g = e->gradeReparos();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 7)).center());
+    processa();
+    EXPECT_EQ(ordens(e), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    clica(e, QStringLiteral("cmdIncCod"));
+    auto* f = editor<frmRepCalc>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtHrs"), QStringLiteral("1"));
+    digita(f, QStringLiteral("txtQtd"), QStringLiteral("4"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(editor<frmRepCalc>(), nullptr);
+    EXPECT_EQ(ordens(e), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+}
+
 // After an item is removed the step list shows every step of the line; choosing the current item
 // again, by moving to another of its cells or by a search that finds it, brings back its own steps.
 TEST_P(TabelaPreco, AfterAnItemIsRemovedTheCurrentItemsStepsComeBackOnAColumnMoveOrAFoundSearch)

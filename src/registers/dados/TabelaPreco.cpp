@@ -106,9 +106,12 @@ QList<QVariantMap> lePassos(db::Connection& c, const QString& filtroEOrdem, cons
 
 }  // namespace
 
-QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId)
+QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId, bool porOrdem)
 {
-    return lePassos(c, QStringLiteral("ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID"), {armId, reparmId});
+    return lePassos(c,
+                    porOrdem ? QStringLiteral("ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID")
+                             : QStringLiteral("ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ID"),
+                    {armId, reparmId});
 }
 
 QList<QVariantMap> passosDoArmador(db::Connection& c, qint64 armId)

@@ -26,8 +26,9 @@ const QStringList& tiposEquipamento();
 // REPARM_TP_EQUIP, REPARM_ID, ARM_ID, SERV_ID, MEASU_NOME, REPARM_TP_CALC, STATUS ("ON"/"OFF"),
 // REPARM_MULTIPLICA_HH, REPARM_MULTIPLICA_MAT. `soAtivos`: only the items switched on.
 QList<QVariantMap> itensDaTabela(db::Connection& c, qint64 armId, bool soAtivos);
-// The price steps of one item of the line, by order number (the columns of its grid).
-QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId);
+// The price steps of one item of the line (the columns of its grid), by order number, or with
+// `porOrdem` false in the order they were stored.
+QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId, bool porOrdem = true);
 // Every price step of the line, of all its items, in the order they were stored.
 QList<QVariantMap> passosDoArmador(db::Connection& c, qint64 armId);
 
