@@ -797,12 +797,14 @@ QWidget* frmZIRArmador::montaReparo()
                                   {.titulo = QStringLiteral("Valor"), .campo = QStringLiteral("REPCALC_VALOR"), .larguraTwips = 1100,
                                    .alinhamento = centro, .formato = formatoValor},
                                   {.titulo = QStringLiteral("Comprim."), .campo = QStringLiteral("REPCALC_COMPRIMENTO"), .larguraTwips = 900,
-                                   .alinhamento = centro},
+                                   .alinhamento = centro, .formato = formatoNumero},
                                   {.titulo = QStringLiteral("Largura"), .campo = QStringLiteral("REPCALC_LARGURA"), .larguraTwips = 900,
-                                   .alinhamento = centro},
+                                   .alinhamento = centro, .formato = formatoNumero},
                                   {.titulo = QStringLiteral("Cd.Armador"), .campo = QStringLiteral("REPARM_CODE"), .larguraTwips = 1100},
-                                  {.titulo = QStringLiteral("Max.Uso"), .campo = QStringLiteral("REP_MAXUSO"), .larguraTwips = 800},
-                                  {.titulo = QStringLiteral("Divisor"), .campo = QStringLiteral("REPCAL_DIVISOR"), .larguraTwips = 800}});
+                                  {.titulo = QStringLiteral("Max.Uso"), .campo = QStringLiteral("REP_MAXUSO"), .larguraTwips = 800,
+                                   .formato = formatoNumero},
+                                  {.titulo = QStringLiteral("Divisor"), .campo = QStringLiteral("REPCAL_DIVISOR"), .larguraTwips = 800,
+                                   .formato = formatoNumero}});
     lv->addWidget(grdRepValor);
     lv->addLayout(botoesDaLista(fraValores, {botao(nullptr, QStringLiteral("cmdIncCod"), QStringLiteral("&Incluir")),
                                              botao(nullptr, QStringLiteral("cmdAltCod"), QStringLiteral("&Alterar")),
