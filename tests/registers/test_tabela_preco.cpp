@@ -554,6 +554,53 @@ TEST_P(TabelaPreco, ItemsOfOneServiceRepeatAndEachSaveKeepsItsOwnRow)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SERVICO_ARM_LOCAL WHERE REPARM_ID = ? AND LOCAL_CODE = 'DB'"), {seco}), 1);
 }
 
+// A save that fails at run time shows the failure's description alone, with the error icon, and
+// leaves nothing of the item: its kinds are written in the same transaction.
+TEST_P(TabelaPreco, AFailedItemSaveShowsTheDescriptionAloneAndWritesNothing)
+{
+    const qint64 l1 = item(arm, lavar, QStringLiteral("L1"));
+    if (GetParam() == db::Engine::SQLite) {
+        db().execRaw(QStringLiteral("CREATE TRIGGER TR_FALHA_TIPO BEFORE INSERT ON REPARO_TP_EQUIP BEGIN SELECT RAISE(ABORT, 'falha do tipo'); END"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE FUNCTION FN_FALHA_TIPO() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'falha do tipo'; END $$ "
+                                    "LANGUAGE plpgsql"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER TR_FALHA_TIPO BEFORE INSERT ON REPARO_TP_EQUIP FOR EACH ROW EXECUTE FUNCTION FN_FALHA_TIPO()"));
+    }
+    // The failure as the database gives it for the same write.
+    QString descricao, completo;
+    try {
+        db().transaction([&] { db().exec(QStringLiteral("INSERT INTO REPARO_TP_EQUIP (REPARM_ID, REPARM_TP_EQUIP) VALUES (?, 'REF')"), {l1}); });
+    } catch (const db::DbError& e) {
+        descricao = descricaoDaFalha(e);
+        completo = textoDaFalha(e);
+    }
+    ASSERT_FALSE(descricao.isEmpty());
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdIncluir"));
+    auto* f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtCode"), QStringLiteral("S1"));
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("SOL"));
+    foca(f, QStringLiteral("txtDescricao"));
+    escolhe(f, QStringLiteral("cboTpCalculo"), QStringLiteral("LINEAR (METRO LINEAR)"));
+    escolhe(f, QStringLiteral("cboTpCalc"), QStringLiteral("Fator"));
+    digita(f, QStringLiteral("rozDtAtuaTabela"), QStringLiteral("15032024"));
+    digita(f, QStringLiteral("txtCodUnidade"), QStringLiteral("MT"));
+    foca(f, QStringLiteral("txtQtd"));
+    acha<QCheckBox>(f, QStringLiteral("chkCon"))->setChecked(true);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens().at(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(prompts.mensagens().at(0).texto, descricao);
+    if (completo != descricao)
+        EXPECT_NE(prompts.mensagens().at(0).texto, completo);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE SERV_ID = ?"), {soldar}), 0);
+    EXPECT_TRUE(editor<frmReparo>());
+}
+
 TEST_P(TabelaPreco, AChangedItemLoadsFromItsRowAndADeactivationLogsItself)
 {
     const qint64 it = item(arm, lavar, QStringLiteral("L1"));
