@@ -835,10 +835,26 @@ void filtroSoNumeros(QWidget* caixa) { poeFiltroTeclas(caixa, FiltroCaixa::SoNum
 
 void filtroAlfanumerico(QWidget* caixa, const QString& titulo) { poeFiltroTeclas(caixa, FiltroCaixa::Alfanumerico, titulo); }
 
+namespace {
+
+// A box has one typing limit: a new one (a seal size typed in another box) replaces the earlier.
+template <class Caixa>
+void trocaLimiteDigitacao(Caixa* caixa, int limite)
+{
+    for (QObject* o : caixa->children())
+        if (auto* l = dynamic_cast<LimiteDigitacao<Caixa>*>(o)) {
+            caixa->removeEventFilter(l);
+            delete l;
+        }
+    caixa->installEventFilter(new LimiteDigitacao<Caixa>(caixa, limite));
+}
+
+}  // namespace
+
 void limiteAoDigitar(QLineEdit* caixa, int limite)
 {
     caixa->setMaxLength(32767);
-    caixa->installEventFilter(new LimiteDigitacao<QLineEdit>(caixa, limite));
+    trocaLimiteDigitacao(caixa, limite);
 }
 
 void limiteAoDigitar(QPlainTextEdit* caixa, int limite)
@@ -846,7 +862,7 @@ void limiteAoDigitar(QPlainTextEdit* caixa, int limite)
     // The cut limitaTexto connected would also cut what the program shows.
     QObject::disconnect(caixa, &QPlainTextEdit::textChanged, caixa, nullptr);
     caixa->setProperty(kPropriedadeLimiteTexto, QVariant());
-    caixa->installEventFilter(new LimiteDigitacao<QPlainTextEdit>(caixa, limite));
+    trocaLimiteDigitacao(caixa, limite);
 }
 
 void limitesAoDigitar(QWidget* formulario)

@@ -62,6 +62,7 @@ void filtroSoNumeros(QWidget* caixa);
 // A box that accepts only what SoAlfanumericos lets pass, with its warning.
 void filtroAlfanumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
 // Typing stops at this many characters, while a text the program sets into the box is shown whole.
+// A box has one such limit: a later call replaces the earlier limit, cutting nothing already shown.
 void limiteAoDigitar(QLineEdit* caixa, int limite);
 // The same for a multi-line box (a typed line break counts one); it replaces a limitaTexto cut.
 void limiteAoDigitar(QPlainTextEdit* caixa, int limite);

@@ -56,6 +56,15 @@ QString formatoOrdem(const QVariant& v)
     return QStringLiteral("%1").arg(v.toLongLong(), 5, 10, QLatin1Char('0'));
 }
 
+QString formatoNumero(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? QLocale().toString(d, 'g', 15) : aparaDireita(v.toString());
+}
+
 GradeLista::GradeLista(QWidget* pai, const QString& nome, QList<ColunaLista> colunas)
     : QTableView(pai), colunas_(std::move(colunas))
 {

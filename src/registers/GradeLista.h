@@ -27,6 +27,7 @@ struct ColunaLista {
 QString formatoValor(const QVariant& v);     // "##,###,##0.00" in the workstation's number format
 QString formatoDecimal(const QVariant& v);   // "#,##0.00"
 QString formatoOrdem(const QVariant& v);     // "00000"
+QString formatoNumero(const QVariant& v);    // a number in the workstation's format, its decimals as stored
 
 // A short list of rows read whole (a shipping line's bands, values, links): the lists of the line's
 // edit form and of its editors. The rows keep every field read, so a cell is read by its column's

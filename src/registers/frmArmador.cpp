@@ -248,10 +248,11 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
             return;
         aviso(QStringLiteral("Hora invalida !"));
     });
+    // The seal size limits what is typed into the mask from then on; a mask already there stays whole.
     aoPerderFoco(txtTamLacre, [this](QWidget*) {
         const auto n = leNumero(QStringLiteral("0") + aparaEspacos(txtTamLacre->text()));
         if (n && *n > 0 && *n < 1e6)
-            txtMascLacre->setMaxLength(int(std::nearbyint(*n)));
+            limiteAoDigitar(txtMascLacre, int(std::nearbyint(*n)));
     });
     connect(chkRepTp, &QCheckBox::toggled, this, &frmZIRArmador::tpMudou);
     for (QLineEdit* c : {txtArmLivre, txtNDiasOffHire, txtNDiasOnHire, txtPeriodos})
@@ -488,6 +489,9 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.marca(chkEdiLavacao, QStringLiteral("ARM_ENVIA_EDI_LAVACAO"), QStringLiteral("S"), QStringLiteral("N"));
 
     ligaListas();
+    // The boxes' lengths hold for typing: a stored text wider than its box (a seal mask longer than
+    // the design's five characters, a CNPJ of thirty) is shown whole and saved back whole.
+    limitesAoDigitar(this);
 
     // A new line: the repair tab's frames wait until the line is stored.
     fraRepair->setEnabled(false);
@@ -793,12 +797,14 @@ QWidget* frmZIRArmador::montaReparo()
                                   {.titulo = QStringLiteral("Valor"), .campo = QStringLiteral("REPCALC_VALOR"), .larguraTwips = 1100,
                                    .alinhamento = centro, .formato = formatoValor},
                                   {.titulo = QStringLiteral("Comprim."), .campo = QStringLiteral("REPCALC_COMPRIMENTO"), .larguraTwips = 900,
-                                   .alinhamento = centro},
+                                   .alinhamento = centro, .formato = formatoNumero},
                                   {.titulo = QStringLiteral("Largura"), .campo = QStringLiteral("REPCALC_LARGURA"), .larguraTwips = 900,
-                                   .alinhamento = centro},
+                                   .alinhamento = centro, .formato = formatoNumero},
                                   {.titulo = QStringLiteral("Cd.Armador"), .campo = QStringLiteral("REPARM_CODE"), .larguraTwips = 1100},
-                                  {.titulo = QStringLiteral("Max.Uso"), .campo = QStringLiteral("REP_MAXUSO"), .larguraTwips = 800},
-                                  {.titulo = QStringLiteral("Divisor"), .campo = QStringLiteral("REPCAL_DIVISOR"), .larguraTwips = 800}});
+                                  {.titulo = QStringLiteral("Max.Uso"), .campo = QStringLiteral("REP_MAXUSO"), .larguraTwips = 800,
+                                   .formato = formatoNumero},
+                                  {.titulo = QStringLiteral("Divisor"), .campo = QStringLiteral("REPCAL_DIVISOR"), .larguraTwips = 800,
+                                   .formato = formatoNumero}});
     lv->addWidget(grdRepValor);
     lv->addLayout(botoesDaLista(fraValores, {botao(nullptr, QStringLiteral("cmdIncCod"), QStringLiteral("&Incluir")),
                                              botao(nullptr, QStringLiteral("cmdAltCod"), QStringLiteral("&Alterar")),
@@ -1154,7 +1160,7 @@ void frmZIRArmador::carregaAlteracao()
         }
         const QVariant lacre = linha->value(QStringLiteral("ARM_LACRE_QTD"));
         if (!lacre.isNull() && lacre.toLongLong() > 0 && lacre.toLongLong() < 1000000)
-            txtMascLacre->setMaxLength(int(lacre.toLongLong()));
+            limiteAoDigitar(txtMascLacre, int(lacre.toLongLong()));
     }
     carregaListas();
 }
@@ -1226,7 +1232,9 @@ void frmZIRArmador::carregaListas()
 {
     // Items switched off stay out of the price-table list when the configuration says so.
     tabelaSoAtivos_ = TabelaReparoOffHire() == QLatin1String("T");
+    carregandoListas_ = true;
     recarregaReparos();
+    carregandoListas_ = false;
     recarregaFaixas();
     recarregaTransportes();
     recarregaLavacoes();
@@ -1454,6 +1462,7 @@ void frmZIRArmador::MostraValores(qint64 emPasso)
     if (id() <= 0 || item <= 0)
         return;
     passosDe_ = item;
+    passosComoGravados_ = carregandoListas_;
     recarregaPassos(emPasso);
 }
 
@@ -1463,7 +1472,7 @@ void frmZIRArmador::recarregaPassos(qint64 emPasso)
         return;
     const qint64 item = passosDe_;
     recarregaLista(grdRepValor, emPasso, QStringLiteral("REPCALC_ID"), [this, item](db::Connection& c) {
-        return item > 0 ? dados::passosDoItem(c, id(), item) : dados::passosDoArmador(c, id());
+        return item > 0 ? dados::passosDoItem(c, id(), item, !passosComoGravados_) : dados::passosDoArmador(c, id());
     });
 }
 

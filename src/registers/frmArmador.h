@@ -223,6 +223,10 @@ private:
     QList<QPointer<QWidget>> editores_;
     bool tabelaSoAtivos_ = false;   // the price-table list leaves out the items switched off
     qint64 passosDe_ = -1;          // what the step list shows: an item's steps, 0 every step of the line, -1 none read
+    // The first item's steps, read by the form's load, come in the order they were stored; every later
+    // read of an item's steps (a row change, a search, an editor's save) is by order number.
+    bool passosComoGravados_ = false;
+    bool carregandoListas_ = false;
 };
 
 DefinicaoNavegacao definicaoArmadores();

@@ -203,8 +203,7 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
                                  QStringLiteral("MEASU_ID"), QStringLiteral("MEASU_COMPLETED IS NULL")});
     filtroNumerico(txtQtd, kTitulo);
     // A service the line's table already prices is told when its code is left; it is saved all the
-    // same, for another equipment kind or location (the save refuses only the same kind at the same
-    // location). The warning never holds the save back.
+    // same, as a further item of the line. The warning never holds the save back.
     aoPerderFoco(txtCodServ, [this](QWidget*) {
         try {
             servico->mostraCodigo(txtCodServ->text());
@@ -422,6 +421,7 @@ void frmReparo::gravar()
     QString documento;
     qint64 gravado = 0;
     Gravacao(this, kTitulo)
+        .falhaSoDescricao(kTitulo)
         .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QWidget* foco) {
@@ -496,6 +496,7 @@ void frmReparo::desativa()
     const qint64 armId = armador() ? armador()->idArmador() : 0;
     const QString documento = txtCodServ->text();
     Gravacao(this, kTitulo)
+        .falhaSoDescricao(kTitulo)
         .confereLinha(retrato_)
         .verifica([&] { return perguntaSemIcone(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")); })
         .grava([&](db::Connection& c) {

@@ -10,8 +10,9 @@ class QRadioButton;
 namespace qv::reg {
 
 // One gate-in/out handling band of a line (weekday, size, start and end time, value), included or
-// changed from the line's band list. A band that ends before it starts, or meets another band of the
-// same line, weekday and size, is refused: a movement must fall in one band at most.
+// changed from the line's band list. Bands are independent of each other: a band may overlap or repeat
+// another of the same line, weekday and size, or end before it starts; only a time the clock does not
+// have, or a value of 0, is refused.
 class frmZIRArmadorInOut : public EditorArmador {
     Q_OBJECT
 public:

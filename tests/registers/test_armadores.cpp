@@ -363,6 +363,51 @@ TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_HH_TP")).isNull());
 }
 
+// A box's length holds for typing only: a stored text wider than the box (a seal mask longer than the
+// design's five characters or than the seal size, a CNPJ of its column's width) comes back whole from
+// an untouched save; a seal size typed later limits what is typed into the mask, cutting nothing.
+TEST_P(Armadores, AStoredTextWiderThanItsBoxIsSavedBackWholeAndTheSealSizeLimitsOnlyTyping)
+{
+    const QString cnpj = QStringLiteral("11.222.333/0001-81 MATRIZ SP");   // 28 characters in a box of 20
+    struct Caso {
+        const char* nome;
+        int tamanho;          // ARM_LACRE_QTD
+        QString mascara;      // ARM_LACRE_MASC
+    } casos[] = {
+        {"a mask as long as its seal, wider than the design's box", 8, QStringLiteral("AAA99999")},
+        {"a mask longer than its seal", 3, QStringLiteral("9999999")},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString codigo = QStringLiteral("LC%1").arg(++n);
+        const qint64 id = insere(QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_TYPE, ARM_UND, ARM_MOEDA_ARM, ARM_LACRE_QTD, "
+                                                "ARM_LACRE_MASC, ARM_CNPJ_MATRIZ) VALUES (?, 'LINHA', 'A', 'CM', 'USD', ?, ?, ?) RETURNING ARM_ID"),
+                                 {codigo, c.tamanho, c.mascara, cnpj});
+        frmZIRArmador* e = alteraArmador(codigo);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(texto(e, QStringLiteral("txtMascLacre")), c.mascara);
+        prompts.limpa();
+        grava(e);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(coluna(id, QStringLiteral("ARM_LACRE_MASC")).toString(), c.mascara);
+        EXPECT_EQ(coluna(id, QStringLiteral("ARM_CNPJ_MATRIZ")).toString(), cnpj);
+    }
+
+    // The seal size left: the mask shown stays as it is, and typing stops at the new size.
+    frmZIRArmador* e = alteraArmador(QStringLiteral("LC1"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtTamLacre"), QStringLiteral("4"));
+    foca(e, QStringLiteral("txtMascLacre"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtMascLacre")), QStringLiteral("AAA99999"));
+    digita(e, QStringLiteral("txtMascLacre"), QStringLiteral("bbbbbb"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtMascLacre")), QStringLiteral("BBBB"));
+    digita(e, QStringLiteral("txtTamLacre"), QStringLiteral("6"));
+    foca(e, QStringLiteral("txtMascLacre"));
+    digita(e, QStringLiteral("txtMascLacre"), QStringLiteral("cccccccc"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtMascLacre")), QStringLiteral("CCCCCC"));
+}
+
 TEST_P(Armadores, ALineDeletedAfterTheListWasReadOpensWithTheListsCodeAndNameAndIsAddedAgain)
 {
     const qint64 id = armador(QStringLiteral("ZIM"), QStringLiteral("ZIM LINE"));

@@ -396,12 +396,29 @@ const TelaIdaEVolta kTelasArmador[] = {
 
 QV_IDA_E_VOLTA(IdaEVoltaArmador)
 
+// The line holding texts as wide as their columns, wider than the boxes that show them (a seal mask of
+// fifty in a box of five, the head office's CNPJ of thirty in a box of twenty), as another program may
+// store them: shown and saved untouched they come back whole. The CNPJ the save checks is left out.
+std::vector<TelaIdaEVolta> telasArmadorComTextosLargos()
+{
+    const QStringList largas{QStringLiteral("ARM_LACRE_MASC"), QStringLiteral("ARM_CNPJ_MATRIZ"), QStringLiteral("ARM_EMAIL"),
+                             QStringLiteral("ARM_DEPOT_TERM"), QStringLiteral("ARM_COD_IAS"), QStringLiteral("ARM_LINK_REEFER_SERVICE"),
+                             QStringLiteral("ARM_END_API"), QStringLiteral("ARM_USUA_API"), QStringLiteral("ARM_END_API_EIR"),
+                             QStringLiteral("ARM_USUA_API_EIR"), QStringLiteral("ARM_URL_API_EIR")};
+    std::vector<TelaIdaEVolta> r = comTextosLargos(kTelasArmador, {{"Armador", largas}});
+    for (TelaIdaEVolta& t : r)
+        for (const QString& c : largas)
+            if (!t.colunas.contains(c))
+                t.colunas << c;
+    return r;
+}
+
 // The editors show their row from the line form's lists, read when the line form opened (and again
 // after an editor's save): a change another workstation made to the row after that read, before the
 // editor opened, is not written over with the list's old values.
 TEST_P(IdaEVoltaArmador, MudancaAntesDeAbrirOEditorComAListaJaLidaNaoEGravadaPorCima)
 {
-    if (caso().nome == "Armador")
+    if (caso().tabela == QLatin1String("ARMADOR"))
         GTEST_SKIP() << "a linha é lida da tabela ao abrir";
     abre();
     ASSERT_TRUE(mostra(linhas_.b));
@@ -419,6 +436,7 @@ TEST_P(IdaEVoltaArmador, MudancaAntesDeAbrirOEditorComAListaJaLidaNaoEGravadaPor
     EXPECT_TRUE(prompts.textos().contains(dados::kLinhaAlteradaEmOutraEstacao)) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
 }
 INSTANTIATE_TEST_SUITE_P(Armador, IdaEVoltaArmador, combinaIdaEVolta(kTelasArmador), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(ArmadorTextosLargos, IdaEVoltaArmador, combinaIdaEVolta(telasArmadorComTextosLargos()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

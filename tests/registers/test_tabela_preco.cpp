@@ -285,6 +285,37 @@ TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
     EXPECT_EQ(codigosDaLista(e), QStringList{QStringLiteral("LAV")});
 }
 
+// The form's load shows the first item's steps in the order they were stored; a move to another cell
+// or row reads them by order number, and a step's save then keeps that order.
+TEST_P(TabelaPreco, TheFirstItemsStepsComeAsStoredAtLoadAndByOrderNumberOnceARowIsChosen)
+{
+    const qint64 l1 = item(arm, lavar, QStringLiteral("L1"));
+    passo(arm, l1, 3, 3, 1, 30);
+    passo(arm, l1, 1, 1, 1, 10);
+    passo(arm, l1, 2, 2, 1, 20);
+    const auto ordens = [](frmZIRArmador* e) {
+        QStringList l;
+        for (const QVariantMap& m : e->gradeValores()->linhas())
+            l << m.value(QStringLiteral("REPCALC_ORDEM")).toString();
+        return l;
+    };
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(ordens(e), (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2")}));
+    GradeLista* g = e->gradeReparos();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 7)).center());
+    processa();
+    EXPECT_EQ(ordens(e), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    clica(e, QStringLiteral("cmdIncCod"));
+    auto* f = editor<frmRepCalc>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtHrs"), QStringLiteral("1"));
+    digita(f, QStringLiteral("txtQtd"), QStringLiteral("4"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(editor<frmRepCalc>(), nullptr);
+    EXPECT_EQ(ordens(e), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+}
+
 // After an item is removed the step list shows every step of the line; choosing the current item
 // again, by moving to another of its cells or by a search that finds it, brings back its own steps.
 TEST_P(TabelaPreco, AfterAnItemIsRemovedTheCurrentItemsStepsComeBackOnAColumnMoveOrAFoundSearch)
@@ -330,7 +361,7 @@ TEST_P(TabelaPreco, AfterAnItemIsRemovedTheCurrentItemsStepsComeBackOnAColumnMov
     }
 }
 
-TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicateIsRefused)
+TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndARepeatedServiceIsSavedAgain)
 {
     item(arm, lavar, QStringLiteral("L1"));
     frmZIRArmador* e = abreTabela();
@@ -439,9 +470,8 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
                                         QStringLiteral("TESTE"), QStringLiteral("Servico")}));
     EXPECT_EQ(e->gradeReparos()->valor(0).toLongLong(), novo);
 
-    // A service the table already prices: told on leaving its code. The same kind at the same location
-    // is refused, naming the item that prices it; another kind of the same service is saved.
-    const qint64 l1 = valor(QStringLiteral("SELECT REPARM_ID FROM REPARO_ARMADOR WHERE REPARM_CODE = 'L1'")).toLongLong();
+    // A service the table already prices: told on leaving its code, and saved all the same as a
+    // further item of the line, for the same kind at the same location too.
     clica(e, QStringLiteral("cmdIncluir"));
     f = editor<frmReparo>();
     ASSERT_TRUE(f);
@@ -460,16 +490,6 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     f->MarcaLocal(1);
     prompts.limpa();
     clica(f, QStringLiteral("cmdGravar"));
-    ASSERT_EQ(prompts.mensagens().size(), 1);
-    EXPECT_EQ(prompts.mensagens().at(0).texto,
-              QStringLiteral("Serviço já cadastrado para o equipamento CON no local DB no item ") + QString::number(l1) + QStringLiteral(" (L1) !"));
-    EXPECT_EQ(prompts.mensagens().at(0).titulo, QStringLiteral("Importante !"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ? AND SERV_ID = ?"), {arm, lavar}), 1);
-    ASSERT_TRUE(editor<frmReparo>());
-    acha<QCheckBox>(f, QStringLiteral("chkCon"))->setChecked(false);
-    acha<QCheckBox>(f, QStringLiteral("chkREF"))->setChecked(true);
-    prompts.limpa();
-    clica(f, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(editor<frmReparo>(), nullptr);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ? AND SERV_ID = ?"), {arm, lavar}), 2);
@@ -477,16 +497,16 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     EXPECT_TRUE(e->isEnabled());
 }
 
-// Several items of one service, told apart by equipment kind and location: only another active item
-// pricing the same kind at the same location refuses the save, and its message names that item.
-TEST_P(TabelaPreco, ItemsOfOneServiceAreToldApartByKindAndLocation)
+// Several items of one service: a line may price a service again, for another kind or location or
+// for the same ones, over active, switched-off and removed items alike; each save adds its own row,
+// and a change keeps the item's row whatever the line's other items price.
+TEST_P(TabelaPreco, ItemsOfOneServiceRepeatAndEachSaveKeepsItsOwnRow)
 {
     const qint64 seco = item(arm, lavar, QStringLiteral("L1"));              // CON at DB
-    const qint64 desligado = item(arm, soldar, QStringLiteral("S1"), QStringLiteral("N"));
+    item(arm, soldar, QStringLiteral("S1"), QStringLiteral("N"));
     const qint64 removido = item(arm, pintar, QStringLiteral("P1"), QStringLiteral("N"), QStringLiteral("T"));
     executa(QStringLiteral("UPDATE REPARO_ARMADOR SET SERV_ATIVO = 'S' WHERE REPARM_ID = ?"), {removido});
     item(outro, lavar, QStringLiteral("Z1"));                                 // another line's price
-    Q_UNUSED(desligado);
 
     const auto novo = [&](qint64 serv, const QStringList& tipos, const QStringList& locais, qint64 id = 0) {
         dados::ItemTabela i;
@@ -504,52 +524,81 @@ TEST_P(TabelaPreco, ItemsOfOneServiceAreToldApartByKindAndLocation)
         i.locais = locais;
         return i;
     };
-    const QString naDB = QStringLiteral("Serviço já cadastrado para o equipamento CON no local DB no item ") + QString::number(seco) +
-                         QStringLiteral(" (L1) !");
     struct Caso {
         const char* nome;
         qint64 servico;
         QStringList tipos, locais;
-        QString recusa;   // empty: saved
     } casos[] = {
-        {"a reefer price of the dry item's service", lavar, {QStringLiteral("REF")}, {QStringLiteral("DB")}, {}},
-        {"the dry kind at another location", lavar, {QStringLiteral("CON")}, {QStringLiteral("DH")}, {}},
-        {"the dry kind at the same location", lavar, {QStringLiteral("CON")}, {QStringLiteral("DB")}, naDB},
+        {"a reefer price of the dry item's service", lavar, {QStringLiteral("REF")}, {QStringLiteral("DB")}},
+        {"the dry kind at another location", lavar, {QStringLiteral("CON")}, {QStringLiteral("DH")}},
+        {"the dry kind at the same location", lavar, {QStringLiteral("CON")}, {QStringLiteral("DB")}},
         {"one of several kinds and locations shared", lavar, {QStringLiteral("GEN"), QStringLiteral("CON")},
-         {QStringLiteral("LX"), QStringLiteral("DB")}, naDB},
-        {"over a switched-off item", soldar, {QStringLiteral("CON")}, {QStringLiteral("DB")}, {}},
-        {"over an item removed from the table", pintar, {QStringLiteral("CON")}, {QStringLiteral("DB")}, {}},
+         {QStringLiteral("LX"), QStringLiteral("DB")}},
+        {"over a switched-off item", soldar, {QStringLiteral("CON")}, {QStringLiteral("DB")}},
+        {"over an item removed from the table", pintar, {QStringLiteral("CON")}, {QStringLiteral("DB")}},
     };
+    const int antes = conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         qint64 gravado = 0;
-        try {
-            db().transaction([&] {
-                gravado = dados::gravaItem(db(), novo(c.servico, c.tipos, c.locais));
-                throw std::runtime_error("desfaz");   // each case on the fixture's table alone
-            });
-        } catch (const Recusa& r) {
-            EXPECT_EQ(r.mensagem(), c.recusa);
-            continue;
-        } catch (const std::runtime_error&) {
-        }
-        EXPECT_TRUE(c.recusa.isEmpty()) << "gravou " << gravado;
-        EXPECT_GT(gravado, 0);
+        ASSERT_NO_THROW(db().transaction([&] { gravado = dados::gravaItem(db(), novo(c.servico, c.tipos, c.locais)); }));
+        EXPECT_GT(gravado, seco);
+        EXPECT_EQ(valor(QStringLiteral("SELECT SERV_ID FROM REPARO_ARMADOR WHERE REPARM_ID = ? AND ARM_ID = ?"), {gravado, arm}).toLongLong(),
+                  c.servico);
     }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR")), antes + int(std::size(casos)));
 
-    // Saved for the reefer kind, the item keeps its own row at the next change: it is not its own rival.
-    qint64 reefer = 0;
-    db().transaction([&] { reefer = dados::gravaItem(db(), novo(lavar, {QStringLiteral("REF")}, {QStringLiteral("DB")})); });
-    db().transaction([&] { EXPECT_EQ(dados::gravaItem(db(), novo(lavar, {QStringLiteral("REF")}, {QStringLiteral("DB"), QStringLiteral("DH")}, reefer)), reefer); });
-    // Changing the dry item onto the reefer's kind and location is refused, naming the reefer item.
-    try {
-        db().transaction([&] { dados::gravaItem(db(), novo(lavar, {QStringLiteral("REF")}, {QStringLiteral("DH")}, seco)); });
-        ADD_FAILURE() << "gravou";
-    } catch (const Recusa& r) {
-        EXPECT_EQ(r.mensagem(), QStringLiteral("Serviço já cadastrado para o equipamento REF no local DH no item ") + QString::number(reefer) +
-                                    QStringLiteral(" (N) !"));
+    // The dry item changed onto a kind and location other items of its service price keeps its row.
+    db().transaction([&] { EXPECT_EQ(dados::gravaItem(db(), novo(lavar, {QStringLiteral("REF")}, {QStringLiteral("DB")}, seco)), seco); });
+    EXPECT_EQ(valor(QStringLiteral("SELECT REPARM_TP_EQUIP FROM REPARO_TP_EQUIP WHERE REPARM_ID = ?"), {seco}).toString(), QStringLiteral("REF"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SERVICO_ARM_LOCAL WHERE REPARM_ID = ? AND LOCAL_CODE = 'DB'"), {seco}), 1);
+}
+
+// A save that fails at run time shows the failure's description alone, with the error icon, and
+// leaves nothing of the item: its kinds are written in the same transaction.
+TEST_P(TabelaPreco, AFailedItemSaveShowsTheDescriptionAloneAndWritesNothing)
+{
+    const qint64 l1 = item(arm, lavar, QStringLiteral("L1"));
+    if (GetParam() == db::Engine::SQLite) {
+        db().execRaw(QStringLiteral("CREATE TRIGGER TR_FALHA_TIPO BEFORE INSERT ON REPARO_TP_EQUIP BEGIN SELECT RAISE(ABORT, 'falha do tipo'); END"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE FUNCTION FN_FALHA_TIPO() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'falha do tipo'; END $$ "
+                                    "LANGUAGE plpgsql"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER TR_FALHA_TIPO BEFORE INSERT ON REPARO_TP_EQUIP FOR EACH ROW EXECUTE FUNCTION FN_FALHA_TIPO()"));
     }
-    EXPECT_EQ(valor(QStringLiteral("SELECT REPARM_TP_EQUIP FROM REPARO_TP_EQUIP WHERE REPARM_ID = ?"), {seco}).toString(), QStringLiteral("CON"));
+    // The failure as the database gives it for the same write.
+    QString descricao, completo;
+    try {
+        db().transaction([&] { db().exec(QStringLiteral("INSERT INTO REPARO_TP_EQUIP (REPARM_ID, REPARM_TP_EQUIP) VALUES (?, 'REF')"), {l1}); });
+    } catch (const db::DbError& e) {
+        descricao = descricaoDaFalha(e);
+        completo = textoDaFalha(e);
+    }
+    ASSERT_FALSE(descricao.isEmpty());
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdIncluir"));
+    auto* f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtCode"), QStringLiteral("S1"));
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("SOL"));
+    foca(f, QStringLiteral("txtDescricao"));
+    escolhe(f, QStringLiteral("cboTpCalculo"), QStringLiteral("LINEAR (METRO LINEAR)"));
+    escolhe(f, QStringLiteral("cboTpCalc"), QStringLiteral("Fator"));
+    digita(f, QStringLiteral("rozDtAtuaTabela"), QStringLiteral("15032024"));
+    digita(f, QStringLiteral("txtCodUnidade"), QStringLiteral("MT"));
+    foca(f, QStringLiteral("txtQtd"));
+    acha<QCheckBox>(f, QStringLiteral("chkCon"))->setChecked(true);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens().at(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(prompts.mensagens().at(0).texto, descricao);
+    if (completo != descricao)
+        EXPECT_NE(prompts.mensagens().at(0).texto, completo);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE SERV_ID = ?"), {soldar}), 0);
+    EXPECT_TRUE(editor<frmReparo>());
 }
 
 TEST_P(TabelaPreco, AChangedItemLoadsFromItsRowAndADeactivationLogsItself)

@@ -14,8 +14,8 @@ namespace qv::dados {
 
 // A shipping line's gate-in/gate-out handling price bands (HANDLING_IN_OUT): for one weekday, one
 // container size and one time range, the handling value of a gate movement. A band covers its start
-// and its end (whole seconds, "HH:MM:SS"); the bands of one line, weekday and size never overlap and
-// none ends before it starts, so a movement falls in one band at most.
+// and its end (whole seconds, "HH:MM:SS"). Bands may overlap or repeat; a movement covered by several
+// takes the one that starts first (then the first stored).
 
 struct FaixaHandling {
     qint64 id = 0;           // HAND_ID; 0 for a new band

@@ -106,9 +106,12 @@ QList<QVariantMap> lePassos(db::Connection& c, const QString& filtroEOrdem, cons
 
 }  // namespace
 
-QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId)
+QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId, bool porOrdem)
 {
-    return lePassos(c, QStringLiteral("ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID"), {armId, reparmId});
+    return lePassos(c,
+                    porOrdem ? QStringLiteral("ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID")
+                             : QStringLiteral("ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ID"),
+                    {armId, reparmId});
 }
 
 QList<QVariantMap> passosDoArmador(db::Connection& c, qint64 armId)
@@ -150,39 +153,6 @@ bool servicoNaTabela(db::Connection& c, qint64 armId, qint64 servId, qint64 exce
         .isValid();
 }
 
-std::optional<ItemSobreposto> itemSobreposto(db::Connection& c, qint64 armId, qint64 servId, const QStringList& tipos,
-                                             const QStringList& locais, qint64 excetoItem)
-{
-    if (tipos.isEmpty() || locais.isEmpty())
-        return std::nullopt;
-    // The line's other active items of the service, with every kind and location each prices; the
-    // given kinds and locations are matched here, so the statement keeps one shape.
-    db::Leitor l = c.le(QStringLiteral("SELECT R.REPARM_ID, R.REPARM_CODE, T.REPARM_TP_EQUIP, L.LOCAL_CODE "
-                                       "FROM REPARO_ARMADOR R "
-                                       "INNER JOIN REPARO_TP_EQUIP T ON T.REPARM_ID = R.REPARM_ID "
-                                       "INNER JOIN SERVICO_ARM_LOCAL L ON L.ARM_ID = R.ARM_ID AND L.REPARM_ID = R.REPARM_ID "
-                                       "WHERE R.ARM_ID = ? AND R.SERV_ID = ? AND R.REPARM_ID <> ? AND R.SERV_ATIVO = 'S' "
-                                       "AND COALESCE(R.REPARM_COMPLETED, 'F') <> 'T' "
-                                       "ORDER BY R.REPARM_ID, T.REPARM_TP_EQUIP, L.LOCAL_CODE"),
-                        {armId, servId, excetoItem});
-    while (l.proxima()) {
-        const QString tipo = l.texto(QStringLiteral("REPARM_TP_EQUIP")).trimmed();
-        const QString local = l.texto(QStringLiteral("LOCAL_CODE")).trimmed();
-        if (tipos.contains(tipo) && locais.contains(local))
-            return ItemSobreposto{l.inteiro(QStringLiteral("REPARM_ID")), l.texto(QStringLiteral("REPARM_CODE")).trimmed(), tipo, local};
-    }
-    return std::nullopt;
-}
-
-QString kItemSobreposto(const ItemSobreposto& i)
-{
-    QString item = QString::number(i.id);
-    if (!i.codigo.isEmpty())
-        item += QStringLiteral(" (") + i.codigo + QLatin1Char(')');
-    return QStringLiteral("Serviço já cadastrado para o equipamento ") + i.tipo + QStringLiteral(" no local ") + i.local +
-           QStringLiteral(" no item ") + item + QStringLiteral(" !");
-}
-
 qint64 gravaItem(db::Connection& c, const ItemTabela& item, bool* incluido)
 {
     travaArmador(c, item.armId);
@@ -191,14 +161,6 @@ qint64 gravaItem(db::Connection& c, const ItemTabela& item, bool* incluido)
     if (item.id > 0 &&
         c.scalar(QStringLiteral("SELECT REPARM_ID FROM REPARO_ARMADOR WHERE REPARM_ID = ? AND ARM_ID = ?"), {item.id, item.armId}).isValid())
         id = item.id;
-    // One price per service, kind and location among the line's active items; with the line's row
-    // held, no other workstation adds an item of the line meanwhile.
-    QStringList locais;
-    for (const QString& local : item.locais)
-        if (!local.trimmed().isEmpty())
-            locais.append(local.trimmed());
-    if (const auto outro = itemSobreposto(c, item.armId, item.servId, item.tipos, locais, id))
-        throw Recusa(kItemSobreposto(*outro));
     const QList<Valor> vs = {
         {QStringLiteral("SERV_ID"), item.servId},
         {QStringLiteral("REPARM_CODE"), item.codigo},

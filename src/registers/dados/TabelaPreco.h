@@ -16,8 +16,7 @@ namespace qv::dados {
 // A shipping line's repair price table: its items (REPARO_ARMADOR), each a catalogue service priced
 // for the line, with the equipment kinds it applies to (REPARO_TP_EQUIP), the damage locations at
 // which it may be used (SERVICO_ARM_LOCAL) and its price steps (REPARO_CALC). An item removed from
-// the table keeps its row (REPARM_COMPLETED 'T', SERV_ATIVO 'N'); a line prices a service once among
-// the items in its table.
+// the table keeps its row (REPARM_COMPLETED 'T', SERV_ATIVO 'N').
 
 // The equipment kinds, in the order an item's kinds are written.
 const QStringList& tiposEquipamento();
@@ -27,8 +26,9 @@ const QStringList& tiposEquipamento();
 // REPARM_TP_EQUIP, REPARM_ID, ARM_ID, SERV_ID, MEASU_NOME, REPARM_TP_CALC, STATUS ("ON"/"OFF"),
 // REPARM_MULTIPLICA_HH, REPARM_MULTIPLICA_MAT. `soAtivos`: only the items switched on.
 QList<QVariantMap> itensDaTabela(db::Connection& c, qint64 armId, bool soAtivos);
-// The price steps of one item of the line, by order number (the columns of its grid).
-QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId);
+// The price steps of one item of the line (the columns of its grid), by order number, or with
+// `porOrdem` false in the order they were stored.
+QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId, bool porOrdem = true);
 // Every price step of the line, of all its items, in the order they were stored.
 QList<QVariantMap> passosDoArmador(db::Connection& c, qint64 armId);
 
@@ -68,24 +68,10 @@ std::optional<ItemLido> leItem(db::Connection& c, qint64 reparmId);
 // location: the editor tells it, and saves).
 bool servicoNaTabela(db::Connection& c, qint64 armId, qint64 servId, qint64 excetoItem = 0);
 
-// Another active item of the line that prices the service for one of the kinds at one of the
-// locations: the first such item, with the kind and the location it shares.
-struct ItemSobreposto {
-    qint64 id = 0;          // REPARM_ID
-    QString codigo;         // REPARM_CODE, trimmed
-    QString tipo;           // the equipment kind both items price
-    QString local;          // the location both items price
-};
-std::optional<ItemSobreposto> itemSobreposto(db::Connection& c, qint64 armId, qint64 servId, const QStringList& tipos,
-                                             const QStringList& locais, qint64 excetoItem = 0);
-// "Serviço já cadastrado para o equipamento REF no local 12 no item 57 (L1) !"
-QString kItemSobreposto(const ItemSobreposto& i);
-
 // Writes an item, its kinds and its locations inside the caller's transaction: changes the item of
-// the line with its id, or adds it (id 0, or an item gone meanwhile), switched on. Holds the line's
-// row and refuses (Recusa kItemSobreposto) an item that would price the service for a kind at a
-// location another active item of the line already prices. The item's kinds and locations become
-// exactly the given ones. Returns the item's id.
+// the line with its id, or adds it (id 0, or an item gone meanwhile), switched on. Another item of the
+// line may price the same service, for the same kinds and locations too (the estimate's line editor
+// lists them all). The item's kinds and locations become exactly the given ones. Returns the item's id.
 qint64 gravaItem(db::Connection& c, const ItemTabela& item, bool* incluido = nullptr);
 // Switches an item off: SERV_ATIVO 'N', its kinds and locations deleted. False when the item is not
 // the line's.
