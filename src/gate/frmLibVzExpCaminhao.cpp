@@ -6,6 +6,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/PainelArquivos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -39,6 +40,8 @@ const QColor kAmareloClaro(255, 255, 192);
 const QColor kBranco(255, 255, 255);
 
 QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
+
+constexpr auto kNovaLinha = Preenchimento::Modo::NovaLinha;
 
 }  // namespace
 
@@ -115,16 +118,16 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, 
     cmdGravar->setEnabled(true);
     u_.precadId = p.precadId;
     if (!p.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p.transpCode);
+        poeGuardado(mot->transportadora, p.transpCode, kNovaLinha);
     if (!p.motorista.isEmpty())
-        txtMotorista->setText(p.motorista.toUpper());
+        poeGuardado(txtMotorista, p.motorista.toUpper(), kNovaLinha);
     const qint64 crunId = u_.CrunIdCntr;
     if (!p.cpf.isEmpty()) {
-        txtRg->setText(p.cpf);
+        poeGuardado(txtRg, p.cpf, kNovaLinha);
         mot->confereCpf();
     }
     if (!p.solicitacao.isEmpty())
-        txtDoc->setText(p.solicitacao);
+        poeGuardado(txtDoc, p.solicitacao, kNovaLinha);
     const bool probe = p.probe && p.probe->trimmed() == QLatin1String("S");
     lblProbe->setText(probe ? QStringLiteral("SIM") : QStringLiteral("NAO"));
     lblProbe->setProperty("tag", probe ? QStringLiteral("S") : QStringLiteral("N"));
@@ -140,7 +143,7 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, 
             w->setEnabled(u_.genSetPedido);
     }
     u_.AgendamentoId = p.agId.value_or(0);
-    lblNumAgendamento->setText(p.agId ? p.agNumero : QString());
+    poeGuardado(lblNumAgendamento, p.agId ? p.agNumero : QString(), kNovaLinha);
     lblPayLoad->setProperty("tag", QString::number(p.payload, 'g', 15));
     if (p.payload == 0) {
         cmdGravar->setEnabled(false);
@@ -219,7 +222,7 @@ void frmLibVzExp::confereGenSet()
         txtNumGen->setFocus(Qt::OtherFocusReason);
         return;
     }
-    lblTpGenset->setText(g->typeNome);
+    poeGuardado(lblTpGenset, g->typeNome, kNovaLinha);
     const auto confirma = [&](const QString& status) {
         aviso(QStringLiteral("Genset no Status (") + dados::nomeDoStatusNaSaida(c, status) + QStringLiteral(")!"));
         if (!pergunta(QStringLiteral(" Confirma a Saida  ? "))) {
@@ -254,8 +257,8 @@ void frmLibVzExp::confereGenSet()
     u_.TipoGenSetId = g->typeId;
     u_.numeroGenSet = txtNumGen->text();
     if (const std::optional<dados::AbastecimentoDoGenSet> a = dados::abastecimentoDoGenSet(c, g->crunId)) {
-        txtHorimetro->setText(a->horimetro);
-        txtNumOleo->setText(a->oleo);
+        poeGuardado(txtHorimetro, a->horimetro, kNovaLinha);
+        poeGuardado(txtNumOleo, a->oleo, kNovaLinha);
     }
 }
 
@@ -344,7 +347,7 @@ void frmLibVzExp::escolheLinha(int linha)
     txtCntr->setText(cntr->text().trimmed());
     procuraContainer(nullptr);
     u_.precadId = precadId;
-    txtPlaca->setText(placa);
+    poeGuardado(txtPlaca, placa, kNovaLinha);
     conferePlaca();
     SSTab1->setCurrentIndex(0);
     txtLacreTerm->setFocus(Qt::OtherFocusReason);

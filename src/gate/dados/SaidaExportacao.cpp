@@ -79,6 +79,7 @@ std::optional<VisitaDaExportacao> visitaDaExportacao(db::Connection& c, const QS
     v.intercambioSaida = inteiroOpcional(l, QStringLiteral("CRUN_INTER_OUT"));
     v.handlingSaida = textoOpcional(l, QStringLiteral("CRUN_HANDLING_OUT"));
     v.observacaoSaida = apara(l, QStringLiteral("OBS_OUT"));
+    v.observacaoGuardada = l.valor(QStringLiteral("OBS_OUT"));
     v.lacrePorta = apara(l, QStringLiteral("LACRE_PORTA"));
     v.lacreExportacao = textoOpcional(l, QStringLiteral("LACRE_EXPORT"));
     v.lacreMaquina = apara(l, QStringLiteral("LACRE_MAQUINA"));

@@ -64,6 +64,7 @@ struct VisitaDaExportacao {
     std::optional<int> intercambioSaida;  // CRUN_INTER_OUT
     std::optional<QString> handlingSaida; // CRUN_HANDLING_OUT (nullopt: null)
     QString observacaoSaida, lacrePorta, lacreMaquina, umidade, temperatura, ventilacao, probe;
+    QVariant observacaoGuardada;          // OBS_OUT as stored (a correction shows it whole)
     std::optional<QString> lacreExportacao;   // LACRE_EXPORT (nullopt: null)
     std::optional<qint64> crunIdGenSet;   // CRUN_ID_GENSET
     QVariant payload, tara;               // CNTR_PAYLOAD, CNTR_TARA
