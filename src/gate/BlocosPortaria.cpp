@@ -270,8 +270,12 @@ void BlocoMotorista::confereCpf()
         return;
     }
     // A null name leaves the box as it is; a blank one empties it.
-    if (m->nome)
-        txtMotorista->setText(m->nome->trimmed());
+    if (m->nome) {
+        if (Preenchimento* p = nomePeloLugar_ ? Preenchimento::doFormulario(txtMotorista) : nullptr)
+            p->preenche(txtMotorista, QVariant(m->nome->trimmed()), Preenchimento::Modo::NovaLinha);
+        else
+            txtMotorista->setText(m->nome->trimmed());
+    }
     cpfDoMotorista_ = cpf;
     motoId_ = m->id;
 }

@@ -165,6 +165,9 @@ public:
     // The CPF check drops "-", "." and blanks besides the apostrophes (off: only the apostrophes, so a
     // CPF typed with its punctuation is tested as typed).
     void tiraPontuacaoDoCpf(bool tira) { tiraPontuacao_ = tira; }
+    // The registered driver's name goes into its box through the form's fill place (a new look-up then
+    // empties it unless the clerk typed over it).
+    void nomePeloLugar(bool peloLugar) { nomePeloLugar_ = peloLugar; }
 
     // Empties plate, CPF and name (the carrier is the form's to keep or clear).
     void limpa();
@@ -181,6 +184,7 @@ private:
     bool limpaNomeInvalido_ = false;
     bool todosMotoristas_ = false;
     bool tiraPontuacao_ = true;
+    bool nomePeloLugar_ = false;
     QString tituloPlaca_ = QStringLiteral("Importante !");
 };
 

@@ -66,6 +66,7 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::CpfPrimeiro);
     mot->perguntaCpfInvalido(true);
     mot->avisaCpfNaoCadastrado(false);
+    mot->nomePeloLugar(true);
     data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Exportacao, cmdGravar, cmdLimpar, cmdSair);
     data->defineMensagemAntesDaEntrada(QStringLiteral("Data da Liberação e menor que a data da Entrada do Container no Terminal !"));
     txtPlaca = mot->txtPlaca;
