@@ -88,7 +88,20 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     if (!k.completo)
         return;
     u_.caminhaoEscolhido = true;
-    portaria::preencheCaixasDoCaminhao(this, k);
+    // What the picker hands over of an export truck, through the form's fill place like every other
+    // look-up's fill: the driver, the plate, the booking, the CPF, the probe and the requested MGW.
+    poeGuardado(txtMotorista, k.motorista.toUpper(), kNovaLinha);
+    // The carrier's code waits for its check, which fills the pair as the CPF box is entered.
+    txtCodTransp->setText(k.transpCode);
+    // No probe asked: the caption is emptied and the tag kept.
+    poeGuardado(lblProbe, !k.probe ? QString() : *k.probe == QLatin1String("S") ? QStringLiteral("SIM") : QStringLiteral("NAO"), kNovaLinha);
+    if (k.probe)
+        lblProbe->setProperty("tag", *k.probe == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
+    lblPayLoad->setProperty("tag", k.payload ? QString::number(*k.payload, 'g', 15) : QStringLiteral("0"));
+    poeGuardado(txtPlaca, k.placa, kNovaLinha);
+    poeGuardado(txtNBooking, k.documento, kNovaLinha);
+    if (k.cpf)
+        poeGuardado(txtRg, *k.cpf, kNovaLinha);
     // The chosen row's own appointment.
     u_.AgendamentoId = k.agId;
     QString agNumero;
@@ -175,7 +188,7 @@ void frmLibVzExp::cpfRecebeFoco()
     } else if (u_.caminhaoEscolhido) {
         confereBooking(txtRg);
         if (!txtCodTransp->text().trimmed().isEmpty())
-            mot->transportadora->mostraCodigo(txtCodTransp->text());
+            poeGuardado(mot->transportadora, txtCodTransp->text(), kNovaLinha);
     }
 }
 
