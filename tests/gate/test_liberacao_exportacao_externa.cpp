@@ -7,6 +7,7 @@
 #include "gate/FormulariosPortaria.h"
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
+#include "gate/frmRelTruckLib.h"
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
@@ -684,6 +685,41 @@ TEST_P(LiberacaoExportacaoExterna, AnUntouchedCorrectionHandsTheSaveItsStoredVal
     EXPECT_EQ(r.observacao, obs);
     EXPECT_EQ(r.solicitacao, solic);
     EXPECT_EQ(r.motorista, motorista);
+}
+
+// A plate with two open trucks: the truck picked in the list hands its driver, CPF, plate and booking
+// to the screen, and the next container looked up starts without them.
+TEST_P(LiberacaoExportacaoExterna, APickedTrucksBoxesGoWithTheNextLookUp)
+{
+    recebida();
+    requisicao();
+    preCadastroExp();
+    // The second truck of the plate holds no appointment (one truck per appointment).
+    const qint64 ag = std::exchange(agId, 0);
+    preCadastroExp();
+    agId = ag;
+    const QString outro = numeroComDigito(QStringLiteral("ROZU300000"));
+    recebida(outro);
+    abreTela();
+    digitaNumero();
+    digitaPlaca();
+    frmRelTruckLib* picker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmRelTruckLib*>(w))
+            picker = p;
+    ASSERT_TRUE(picker);
+    duploClique(picker->grade(), 0);
+    processa();
+    ASSERT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    ASSERT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+
+    prompts.limpa();
+    digitaNumero(outro);
+    const dados::LiberacaoExportacao r = form()->registroAtual();
+    EXPECT_EQ(r.placa, QString());
+    EXPECT_EQ(r.motorista, QString());
+    EXPECT_EQ(r.cpf, QString());
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
 }
 
 }  // namespace
