@@ -330,7 +330,6 @@ void frmLibVzExp::Limpa()
     // and the fills of its look-ups with it.
     preenchimento_->novaConsulta();
     esquece();
-    ModoRelTruck().clear();
     txtLacreTerm->clear();
     lstProcessos->clear();
     txtRg->clear();

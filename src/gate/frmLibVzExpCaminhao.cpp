@@ -54,6 +54,12 @@ void frmLibVzExp::conferePlaca(QWidget* novoFoco)
         return;
     if (!mot->conferePlaca())
         return;
+    // A plate of apostrophes only is no plate.
+    if (txtPlaca->text().isEmpty()) {
+        aviso(QStringLiteral("Placa Invalida !"));
+        txtPlaca->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (txtCntr->text().isEmpty()) {
         aviso(QStringLiteral("Favor digitar o numero do Container !"));
         txtCntr->setFocus(Qt::OtherFocusReason);

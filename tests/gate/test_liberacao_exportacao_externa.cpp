@@ -7,6 +7,7 @@
 #include "gate/FormulariosPortaria.h"
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
+#include "gate/frmRelTruckComum.h"
 #include "gate/frmRelTruckLib.h"
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
@@ -720,6 +721,21 @@ TEST_P(LiberacaoExportacaoExterna, APickedTrucksBoxesGoWithTheNextLookUp)
     EXPECT_EQ(r.motorista, QString());
     EXPECT_EQ(r.cpf, QString());
     EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
+    // The picker's mark is the run's: a clear leaves it.
+    clica(tela, QStringLiteral("cmdLimpar"));
+    EXPECT_EQ(ModoRelTruck(), QStringLiteral("S"));
+}
+
+// A plate of apostrophes only is an invalid plate, not a plate to look up.
+TEST_P(LiberacaoExportacaoExterna, APlateOfApostrophesOnlyIsInvalid)
+{
+    const qint64 crunId = recebida();
+    abreTela();
+    digitaNumero();
+    prompts.limpa();
+    digitaPlaca(QStringLiteral("'''"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Placa Invalida !")});
+    EXPECT_EQ(form()->visitaLembrada(), crunId);
 }
 
 }  // namespace
