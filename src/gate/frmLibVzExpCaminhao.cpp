@@ -116,7 +116,7 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
         if (!linhas.isEmpty())
             agNumero = linhas.first().agNumero;
     }
-    lblNumAgendamento->setText(agNumero);
+    poeGuardado(lblNumAgendamento, agNumero, kNovaLinha);
 }
 
 void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, QWidget* novoFoco)
@@ -179,7 +179,7 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, 
     if (u_.CrunIdCntr != crunId)
         return;
     if (!p.bkgNumero.isEmpty()) {
-        txtNBooking->setText(p.bkgNumero);
+        poeGuardado(txtNBooking, p.bkgNumero, kNovaLinha);
         confereBooking(novoFoco);
     }
 }
