@@ -465,6 +465,15 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
             poeGuardado(txtLacreVent, *s.lacreVent, kNovaLinha);
         if (!v.lacreMaquina.isEmpty())
             poeGuardado(txtLacreMaq, v.lacreMaquina, kNovaLinha);
+        // A blank machinery status is a status all the same, one without a name: refused as any other
+        // status that may not leave; only a null one is "without status".
+        if (!v.statusMaqNulo && v.statusMaq.isEmpty()) {
+            aviso(portaria::textoStatusMaquinario(dados::nomeDoStatusNaSaida(c, v.statusMaq)));
+            txtCntr->clear();
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            Limpa();
+            return false;
+        }
         if (!confereStatusMaquinario(v, true))
             return false;
     } else {

@@ -139,6 +139,8 @@ TEST_P(LiberacaoExportacaoExterna, TheContainerCheckRefusesWhatMayNotLeave)
         {"OK of line CSAV", "CSAV", "OK", kTipoDry, nenhum, {QStringLiteral("Conteiner no Status (DISPONIVEL)!")}, false, true},
         {"reefer SP", "ROZ", "OK", kTipoReefer, QStringLiteral("SP"), {QStringLiteral("Conteiner Reefer no Status (SEM P.T.I)!")}, false, true},
         {"reefer PB", "ROZ", "OK", kTipoReefer, QStringLiteral("PB"), {}, true, true},
+        {"reefer with a blank machinery status", "ROZ", "OK", kTipoReefer, QStringLiteral(""),
+         {QStringLiteral("Conteiner Reefer no Status (??????)!")}, false, true},
     };
     executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (61, 'CSAV', 'CSAV', 'A', 'T')"));
     abreTela();

@@ -58,6 +58,7 @@ struct VisitaDaExportacao {
     QString armCodeSaida;                 // ARM_CODE of ARM_ID_OUT (empty: none)
     std::optional<qint64> bkgId;          // BKG_ID
     QString status, statusMaq;            // CRUN_STATUS, CRUN_STATUS_MAQ
+    bool statusMaqNulo = true;            // CRUN_STATUS_MAQ is null (a blank one is a status with no name)
     QDateTime dataEntrada, dataSaida;     // DATA_IN, DATA_OUT
     QDateTime vistoria, vistoriaOk, reparado;   // CRUN_DT_VISTORIA, CRUN_DATAOK, CRUN_OFIC_EST_OUT
     QDate dataPti;                        // CRUN_DATA_PTI
