@@ -38,6 +38,36 @@ void FormLiberacaoExportacao::AtualizaDataHora()
     data->atualiza();
 }
 
+void FormLiberacaoExportacao::poeGuardado(QLineEdit* caixa, const QString& valor, Preenchimento::Modo modo)
+{
+    if (noLugar_)
+        preenchimento_->preenche(caixa, QVariant(valor), modo);
+    else
+        caixa->setText(valor);
+}
+
+void FormLiberacaoExportacao::poeGuardado(QLabel* rotulo, const QString& valor, Preenchimento::Modo modo)
+{
+    if (noLugar_)
+        preenchimento_->preenche(rotulo, QVariant(valor), modo);
+    else
+        rotulo->setText(valor);
+}
+
+void FormLiberacaoExportacao::poeGuardado(ParCodigoNome* par, const QString& codigo, Preenchimento::Modo modo)
+{
+    if (noLugar_)
+        preenchimento_->preenche(par, QVariant(codigo), modo);
+    else
+        par->mostraCodigo(codigo);
+}
+
+QString FormLiberacaoExportacao::textoGuardado(const QWidget* caixa, const QString& lido) const
+{
+    const QVariant v = preenchimento_->texto(caixa, lido);
+    return v.isNull() ? lido : v.toString();
+}
+
 void FormLiberacaoExportacao::poeUnidade()
 {
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
@@ -123,6 +153,8 @@ std::optional<dados::VisitaDaExportacao> FormLiberacaoExportacao::procuraVisita(
     }
     // Every check starts from nothing: what an earlier unit left is never taken for this one.
     esquece();
+    if (noLugar_)
+        preenchimento_->novaConsulta();
     esqueceCorrecao();
     cmdGravar->setEnabled(true);
     AtualizaDataHora();
@@ -164,7 +196,7 @@ void FormLiberacaoExportacao::tomaVisita(const dados::VisitaDaExportacao& v, qin
     lacre->limitaPelaLinha(v.armLacreQtd);
     u.prazos = {v.vistoria, v.vistoriaOk, v.reparado};
     if (!v.depotCode.isEmpty())
-        deposito_->mostraCodigo(v.depotCode);
+        poeGuardado(deposito_, v.depotCode, Preenchimento::Modo::NovaLinha);
 }
 
 bool FormLiberacaoExportacao::saiuPorOutraSaida(const dados::VisitaDaExportacao& v, std::initializer_list<int> permitidas)
@@ -220,9 +252,10 @@ bool FormLiberacaoExportacao::confereStatusMaquinario(const dados::VisitaDaExpor
 void FormLiberacaoExportacao::mostraUnidade(const dados::VisitaDaExportacao& v)
 {
     const QString payload = textoDoNumero(v.payload);
-    lblPayLoad->setText(payload.isEmpty() ? QStringLiteral("0") : payload);
-    lblTara->setText(textoDoNumero(v.tara));
-    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30));
+    constexpr auto modo = Preenchimento::Modo::NovaLinha;
+    poeGuardado(lblPayLoad, payload.isEmpty() ? QStringLiteral("0") : payload, modo);
+    poeGuardado(lblTara, textoDoNumero(v.tara), modo);
+    poeGuardado(lblTpCntr, v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30), modo);
 }
 
 bool FormLiberacaoExportacao::confereFilaDaUnidade(bool gravarDesligadoNaInstrucao)
@@ -260,14 +293,15 @@ std::optional<dados::BookingDaExportacao> FormLiberacaoExportacao::carregaBookin
         return std::nullopt;
     }
     portaria::UnidadeExportacao& u = unidade();
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
     u.bkgNumero = b->numero;
-    txtNBooking->setText(b->numero);
+    poeGuardado(txtNBooking, b->numero, correcao);
     u.BkgId = b->bkgId;
-    lblViagem->setText(b->viagem);
-    lblExp->setText(b->exportador);
-    cliente_->mostraCodigo(b->clienteCode);
+    poeGuardado(lblViagem, b->viagem, correcao);
+    poeGuardado(lblExp, b->exportador, correcao);
+    poeGuardado(cliente_, b->clienteCode, correcao);
     mostraBooking(*b);
-    lblCarga->setText(b->cargNome);
+    poeGuardado(lblCarga, b->cargNome, correcao);
     return b;
 }
 
@@ -348,11 +382,12 @@ bool FormLiberacaoExportacao::confereClassificacao(const dados::BookingDaExporta
 void FormLiberacaoExportacao::mostraBooking(const dados::BookingDaExportacao& b)
 {
     portaria::UnidadeExportacao& u = unidade();
-    lblNavio->setText(b.navNome);
+    constexpr auto modo = Preenchimento::Modo::NovaLinha;
+    poeGuardado(lblNavio, b.navNome, modo);
     u.navId = b.navId;
-    lblPortoDesc->setText(b.portNomeDescarga);
+    poeGuardado(lblPortoDesc, b.portNomeDescarga, modo);
     u.portIdDescarga = b.portIdDescarga;
-    lblPortoFinal->setText(b.portNomeFinal);
+    poeGuardado(lblPortoFinal, b.portNomeFinal, modo);
     u.portIdFinal = b.portIdFinal;
 }
 
@@ -410,17 +445,17 @@ void FormLiberacaoExportacao::preencheRegistro(dados::LiberacaoExportacao& l) co
     l.BkgId = u.BkgId;
     l.bkgNumero = txtNBooking->text().trimmed();
     l.navId = u.navId;
-    l.viagem = lblViagem->text();
+    l.viagem = textoGuardado(lblViagem, lblViagem->text());
     l.portIdDescarga = u.portIdDescarga;
     l.portIdFinal = u.portIdFinal;
     l.cargId = u.cargId;
-    l.observacao = txtObs->toPlainText();
-    l.lacrePorta = txtLacreTerm->text();
-    l.lacreExportacao = msktLacreExp->text();
-    l.lacreMaquina = txtLacreMaq->text();
-    l.umidade = txtUmidade->text();
-    l.ventilacao = txtVentilacao->text();
-    l.temperatura = txtTemp->text();
+    l.observacao = textoGuardado(txtObs, txtObs->toPlainText());
+    l.lacrePorta = textoGuardado(txtLacreTerm, txtLacreTerm->text());
+    l.lacreExportacao = textoGuardado(msktLacreExp, msktLacreExp->text());
+    l.lacreMaquina = textoGuardado(txtLacreMaq, txtLacreMaq->text());
+    l.umidade = textoGuardado(txtUmidade, txtUmidade->text());
+    l.ventilacao = textoGuardado(txtVentilacao, txtVentilacao->text());
+    l.temperatura = textoGuardado(txtTemp, txtTemp->text());
     l.handlingLivre = chkHandling->isChecked();
     l.usuario = sessao().UsuarioLogin;
 }

@@ -16,6 +16,7 @@
 // A screen's refusals during the booking check differ: the internal release switches Gravar off and
 // keeps the focus in the booking box, the external one clears the screen (recusaDoBooking).
 
+#include "common/Preenchimento.h"
 #include "gate/BlocosLiberacao.h"
 #include "gate/FormPortaria.h"
 #include "gate/dados/SaidaExportacao.h"
@@ -72,6 +73,16 @@ protected:
     const portaria::UnidadeExportacao& unidade() const { return const_cast<FormLiberacaoExportacao*>(this)->unidade(); }
     // Everything accepted for the last number forgotten (every container look-up starts with it).
     virtual void esquece() = 0;
+
+    // The boxes the shared steps fill from a stored row (the visit, its booking) go through the form's
+    // fill place on a screen that keeps its look-ups there (every container look-up then starts a new
+    // fill, and the save reads what is still shown as stored); otherwise straight into the box.
+    void preencheNoLugar() { noLugar_ = true; }
+    void poeGuardado(QLineEdit* caixa, const QString& valor, Preenchimento::Modo modo);
+    void poeGuardado(QLabel* rotulo, const QString& valor, Preenchimento::Modo modo);
+    void poeGuardado(ParCodigoNome* par, const QString& codigo, Preenchimento::Modo modo);
+    // The save's read of a box: the stored text while the box still shows its fill, else `lido`.
+    QString textoGuardado(const QWidget* caixa, const QString& lido) const;
 
     // The first row of the frame's grid: the container number (F4 pastes the last number into it), its
     // type and its tare.
@@ -186,6 +197,7 @@ protected:
 
 private:
     RecusaDoBooking recusaDoBooking_;
+    bool noLugar_ = false;
 };
 
 }  // namespace qv

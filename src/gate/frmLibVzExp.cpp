@@ -7,6 +7,7 @@
 #include "common/Campos.h"
 #include "common/Gravacao.h"
 #include "common/PainelArquivos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -48,6 +49,9 @@ namespace qv {
 using portaria::BlocoDataLiberacao;
 using portaria::BlocoLacreExportacao;
 using portaria::BlocoMotorista;
+
+constexpr auto kCorrecao = Preenchimento::Modo::Correcao;
+constexpr auto kNovaLinha = Preenchimento::Modo::NovaLinha;
 
 namespace {
 
@@ -191,6 +195,11 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
         }
     });
 
+    // Every box a look-up fills from a stored row goes through the form's fill place: a new container
+    // look-up or a clear first empties what the last one filled and the clerk did not type. The
+    // depot stays: the clear leaves it, and each visit shows its own.
+    preencheNoLugar();
+    preenchimento_->mantem(txtDepot);
     carregaDepositos();
     chkImpress->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label38, txtDoc, Label29, txtLacreLona, Label30, txtLacreVent})
@@ -316,9 +325,10 @@ void frmLibVzExp::esquece()
 
 void frmLibVzExp::Limpa()
 {
-    // Everything accepted for the last unit goes with the clear (the photo list keeps its own visit).
+    // Everything accepted for the last unit goes with the clear (the photo list keeps its own visit),
+    // and the fills of its look-ups with it.
+    preenchimento_->novaConsulta();
     esquece();
-    ModoRelTruck().clear();
     txtLacreTerm->clear();
     lstProcessos->clear();
     txtRg->clear();
@@ -376,29 +386,29 @@ dados::LiberacaoExportacao frmLibVzExp::registroAtual() const
     l.ArmIdLacre = u_.ArmIdCntr;
     l.clienteId = cliente_->temEscolha() ? cliente_->id().toLongLong() : 0;
     l.probe = lblProbe->property("tag").toString();
-    l.lacreVent = txtLacreVent->text();
-    l.lacreLona = txtLacreLona->text();
+    l.lacreVent = textoGuardado(txtLacreVent, txtLacreVent->text());
+    l.lacreLona = textoGuardado(txtLacreLona, txtLacreLona->text());
     l.AgendamentoId = u_.AgendamentoId;
     l.transpId = mot->transportadora->temEscolha() ? mot->transportadora->id().toLongLong() : 0;
     l.precadId = u_.precadId;
-    l.placa = txtPlaca->text();
-    l.cpf = txtRg->text();
-    l.motorista = txtMotorista->text();
-    l.solicitacao = txtDoc->text();
+    l.placa = textoGuardado(txtPlaca, txtPlaca->text());
+    l.cpf = textoGuardado(txtRg, txtRg->text());
+    l.motorista = textoGuardado(txtMotorista, txtMotorista->text());
+    l.solicitacao = textoGuardado(txtDoc, txtDoc->text());
     if (u_.GenSetAcoplado) {
         l.CrunIdGenSet = u_.CrunIdGenSet;
         l.TipoGenSetId = u_.TipoGenSetId;
         l.numeroGenSet = txtNumGen->text();
         // Read as the check before the save accepted them (either decimal format, thousands apart).
-        const auto leitura = [](const QLineEdit* caixa) {
-            return QString::number(leNumeroSemSinal(caixa->text()).value_or(0), 'g', 15);
+        const auto leitura = [this](const QLineEdit* caixa) {
+            return QString::number(leNumeroSemSinal(textoGuardado(caixa, caixa->text())).value_or(0), 'g', 15);
         };
         l.oleo = leitura(txtNumOleo);
         l.horimetro = leitura(txtHorimetro);
-        l.tanque1Lacre1 = txtTq01Lac01->text();
-        l.tanque1Lacre2 = txtTq01Lac02->text();
-        l.tanque2Lacre1 = txtTq02Lac01->text();
-        l.tanque2Lacre2 = txtTq02Lac02->text();
+        l.tanque1Lacre1 = textoGuardado(txtTq01Lac01, txtTq01Lac01->text());
+        l.tanque1Lacre2 = textoGuardado(txtTq01Lac02, txtTq01Lac02->text());
+        l.tanque2Lacre1 = textoGuardado(txtTq02Lac01, txtTq02Lac01->text());
+        l.tanque2Lacre2 = textoGuardado(txtTq02Lac02, txtTq02Lac02->text());
     }
     return l;
 }
@@ -422,7 +432,7 @@ void frmLibVzExp::procuraContainer(QWidget* novoFoco)
     if (saiuPorOutraSaida(*v, {dados::kSaidaExportacao, dados::kSaidaLocacao}))
         return;
     if (v->lacreExportacao)
-        msktLacreExp->setText(v->lacreExportacao->trimmed());
+        poeGuardado(msktLacreExp, v->lacreExportacao->trimmed(), kNovaLinha);
     if (v->aberta) {
         if (!tomaUnidade(*v, s) || u_.CrunIdCntr != v->crunId)
             return;
@@ -441,7 +451,7 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
     if (!confereStatusEstrutura(v, true, true))
         return false;
     if (v.lacreExportacao)
-        msktLacreExp->setText(v.lacreExportacao->trimmed());
+        poeGuardado(msktLacreExp, v.lacreExportacao->trimmed(), kNovaLinha);
     const bool reefer = v.typeTipo == QLatin1String("R");
     if (reefer) {
         CheckList(v.crunId);
@@ -449,11 +459,20 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
         for (QWidget* w : std::initializer_list<QWidget*>{txtLacreMaq, Label18, Label30, txtLacreVent})
             w->show();
         if (!v.temperatura.isEmpty())
-            txtTemp->setText(v.temperatura);
+            poeGuardado(txtTemp, v.temperatura, kNovaLinha);
         if (s.lacreVent)
-            txtLacreVent->setText(*s.lacreVent);
+            poeGuardado(txtLacreVent, *s.lacreVent, kNovaLinha);
         if (!v.lacreMaquina.isEmpty())
-            txtLacreMaq->setText(v.lacreMaquina);
+            poeGuardado(txtLacreMaq, v.lacreMaquina, kNovaLinha);
+        // A blank machinery status is a status all the same, one without a name: refused as any other
+        // status that may not leave; only a null one is "without status".
+        if (!v.statusMaqNulo && v.statusMaq.isEmpty()) {
+            aviso(portaria::textoStatusMaquinario(dados::nomeDoStatusNaSaida(c, v.statusMaq)));
+            txtCntr->clear();
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            Limpa();
+            return false;
+        }
         if (!confereStatusMaquinario(v, true))
             return false;
     } else {
@@ -462,7 +481,7 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
         lstProcessos->setEnabled(false);
     }
     Ampulheta ampulheta;
-    lblCarga->setText(v.cargNome);
+    poeGuardado(lblCarga, v.cargNome, kNovaLinha);
     u_.cargId = v.cargId;
     data->defineEntrada(v.dataEntrada.date());
     u_.CrunIdCntr = v.crunId;
@@ -475,7 +494,7 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
     Label30->setVisible(reefer);
     txtLacreVent->setVisible(reefer);
     u_.TipoCntrId = v.typeId;
-    lblArmador->setText(v.armNome);
+    poeGuardado(lblArmador, v.armNome, kNovaLinha);
     lblArmador->setProperty("tag", v.armId);
     u_.CodigoTipoCntr = v.typeCode;
     const bool lona = s.typeCodArm == QLatin1String("OT") || s.typeCodArm == QLatin1String("OH");
@@ -488,17 +507,17 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
         aviso(portaria::textoPtiVencido(*dias));
     }
     if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
+        poeGuardado(txtLacreTerm, v.lacrePorta, kNovaLinha);
     if (!v.lacreMaquina.isEmpty())
-        txtLacreMaq->setText(v.lacreMaquina);
+        poeGuardado(txtLacreMaq, v.lacreMaquina, kNovaLinha);
     if (!s.placa.isEmpty()) {
-        txtPlaca->setText(s.placa);
+        poeGuardado(txtPlaca, s.placa, kNovaLinha);
         conferePlaca();
         if (u_.CrunIdCntr != v.crunId)
             return false;
     }
     if (!v.temperatura.isEmpty())
-        txtTemp->setText(v.temperatura);
+        poeGuardado(txtTemp, v.temperatura, kNovaLinha);
     ampulheta.restaura();
     // A release moment before the survey or the repair ends the check: no photos are listed.
     if (!confereFilaDaUnidade(true))
@@ -519,29 +538,31 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     // The booking check of a correction compares the booking's line with the release's line.
     lblArmador->setProperty("tag", v.armIdSaida.value_or(0));
     // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
-    chkHandling->setChecked(v.handlingSaida && *v.handlingSaida == QLatin1String("T"));
-    txtLacreTerm->setText(v.lacrePorta);
-    msktLacreExp->setText(v.lacreExportacao.value_or(QString()).trimmed());
-    txtLacreMaq->setText(v.lacreMaquina);
-    txtUmidade->setText(v.umidade);
-    txtTemp->setText(v.temperatura.toUpper());
-    txtVentilacao->setText(v.ventilacao);
+    // "Handling Free" goes off for none and on for "T"; any other mark leaves the box as it is.
+    if (!v.handlingSaida)
+        preenchimento_->preenche(chkHandling, false, kCorrecao);
+    else if (*v.handlingSaida == QLatin1String("T"))
+        preenchimento_->preenche(chkHandling, true, kCorrecao);
+    poeGuardado(txtLacreTerm, v.lacrePorta, kCorrecao);
+    poeGuardado(msktLacreExp, v.lacreExportacao.value_or(QString()).trimmed(), kCorrecao);
+    poeGuardado(txtLacreMaq, v.lacreMaquina, kCorrecao);
+    poeGuardado(txtUmidade, v.umidade, kCorrecao);
+    poeGuardado(txtTemp, v.temperatura.toUpper(), kCorrecao);
+    poeGuardado(txtVentilacao, v.ventilacao, kCorrecao);
     if (v.dataSaida.isValid())
         data->mostra(v.dataSaida);
-    txtObs->setPlainText(v.observacaoSaida);
+    // The remarks as stored, not trimmed.
+    preenchimento_->preenche(txtObs, v.observacaoSaida.isEmpty() ? QVariant() : v.observacaoGuardada, kCorrecao);
     u_.CodigoTipoCntr = v.typeCode;
     const bool lona = s.typeCodArm == QLatin1String("OT") || s.typeCodArm == QLatin1String("OH");
     Label29->setVisible(lona);
     txtLacreLona->setVisible(lona);
     // The seals a hidden box holds are saved too: each shows this release's, never the unit's before.
-    txtLacreLona->setText(s.lacreLona);
-    if (!s.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(s.transpCode);
-    else
-        mot->transportadora->limpa();
-    lblCarga->setText(v.cargNome);
+    poeGuardado(txtLacreLona, s.lacreLona, kCorrecao);
+    poeGuardado(mot->transportadora, s.transpCode, kCorrecao);
+    poeGuardado(lblCarga, v.cargNome, kCorrecao);
     u_.cargId = v.cargId;
-    lblProbe->setText(v.probe.isEmpty() ? QStringLiteral("-") : v.probe);
+    poeGuardado(lblProbe, v.probe.isEmpty() ? QStringLiteral("-") : v.probe, kCorrecao);
     mostraUnidade(v);
     lblTpCntr->setProperty("tag", v.typeCode);
     if (v.typeCode == QLatin1String("20FR") || v.typeCode == QLatin1String("40FR") || v.typeCode == QLatin1String("GENS")) {
@@ -554,20 +575,17 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
         CheckList(v.crunId);
         lstProcessos->setEnabled(false);
     }
-    txtLacreVent->setText(s.lacreVent.value_or(QString()));
+    poeGuardado(txtLacreVent, s.lacreVent.value_or(QString()), kCorrecao);
     for (QWidget* w : std::initializer_list<QWidget*>{txtLacreMaq, Label18, Label30, txtLacreVent})
         w->setVisible(reefer);
-    lblNumAgendamento->setText(v.agNumero);
+    poeGuardado(lblNumAgendamento, v.agNumero, kCorrecao);
     u_.TipoCntrId = v.typeId;
-    if (!v.armCodeSaida.isEmpty())
-        armador_->mostraCodigo(v.armCodeSaida);
-    else
-        armador_->limpa();
+    poeGuardado(armador_, v.armCodeSaida, kCorrecao);
     const bool os = linhaComOrdemDeServico(v.armCodeSaida);
     Label38->setVisible(os);
     txtDoc->setVisible(os);
     // A hidden box holds the release's service request too, so an untouched save keeps it.
-    txtDoc->setText(s.solicitacao);
+    poeGuardado(txtDoc, s.solicitacao, kCorrecao);
 
     ampulheta.restaura();
     const std::optional<dados::BookingDaExportacao> b = carregaBookingDaCorrecao(v);
@@ -588,9 +606,9 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
             w->setEnabled(false);
     }
 
-    txtPlaca->setText(s.placa);
-    txtMotorista->setText(s.motorista);
-    txtRg->setText(s.cpf.isEmpty() ? s.rg : s.cpf);
+    poeGuardado(txtPlaca, s.placa, kCorrecao);
+    poeGuardado(txtMotorista, s.motorista, kCorrecao);
+    poeGuardado(txtRg, s.cpf.isEmpty() ? s.rg : s.cpf, kCorrecao);
     if (!s.cpf.isEmpty())
         mot->confereCpf();
     mostraInstrucaoDaCorrecao(v.crunId);
@@ -598,21 +616,21 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
 
 void frmLibVzExp::mostraGenSetAcoplado(const dados::GenSetDaExportacao& g)
 {
-    txtNumGen->setText(g.numero);
+    poeGuardado(txtNumGen, g.numero, kCorrecao);
     u_.CrunIdGenSet = g.crunId;
     u_.TipoGenSetId = g.typeId;
     u_.numeroGenSet = g.numero;
     u_.GenSetAcoplado = true;
-    txtNumOleo->setText(g.oleo);
-    txtHorimetro->setText(g.horimetro);
+    poeGuardado(txtNumOleo, g.oleo, kCorrecao);
+    poeGuardado(txtHorimetro, g.horimetro, kCorrecao);
     lblGenSet->setText(QStringLiteral("SIM"));
-    lblTpGenset->setText(g.typeCode + QLatin1Char(' ') + g.typeNome);
+    poeGuardado(lblTpGenset, g.typeCode + QLatin1Char(' ') + g.typeNome, kCorrecao);
     for (QLineEdit* w : {txtNumGen, txtNumOleo, txtHorimetro})
         w->setEnabled(true);
-    txtTq01Lac01->setText(g.tanque1Lacre1);
-    txtTq01Lac02->setText(g.tanque1Lacre2);
-    txtTq02Lac01->setText(g.tanque2Lacre1);
-    txtTq02Lac02->setText(g.tanque2Lacre2);
+    poeGuardado(txtTq01Lac01, g.tanque1Lacre1, kCorrecao);
+    poeGuardado(txtTq01Lac02, g.tanque1Lacre2, kCorrecao);
+    poeGuardado(txtTq02Lac01, g.tanque2Lacre1, kCorrecao);
+    poeGuardado(txtTq02Lac02, g.tanque2Lacre2, kCorrecao);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -627,21 +645,22 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
     const QString numero = txtNBooking->text();
     u_.BkgId = b->bkgId;
     u_.bkgNumero = numero;
-    lblViagem->setText(b->viagem);
+    poeGuardado(lblViagem, b->viagem, kNovaLinha);
     if (u_.TipoEquipCntr == QLatin1String("R")) {
         if (!b->temperatura.isEmpty()) {
             const QString temp = txtTemp->text().trimmed();
             if (!temp.isEmpty() && temp != b->temperatura)
                 return recusaDoBooking(QStringLiteral("Temperatura do CheckList é diferente da Temperatura do Booking !"));
             if (temp.isEmpty())
-                txtTemp->setText(b->temperatura);
+                poeGuardado(txtTemp, b->temperatura, kNovaLinha);
         }
-        txtUmidade->setText(b->umidade);
-        txtVentilacao->setText(b->ventilacao);
+        // A humidity or ventilation the booking lacks empties its box.
+        poeGuardado(txtUmidade, b->umidade, kNovaLinha);
+        poeGuardado(txtVentilacao, b->ventilacao, kNovaLinha);
     }
-    lblExp->setText(b->exportador);
+    poeGuardado(lblExp, b->exportador, kNovaLinha);
     if (b->clienteCode != QLatin1String("OUT") && b->clienteCode != QLatin1String("OU"))
-        cliente_->mostraCodigo(b->clienteCode);
+        poeGuardado(cliente_, b->clienteCode, kNovaLinha);
     mostraBooking(*b);
     if (!b->testado)
         return recusaDoBooking(QStringLiteral("Booking sem informação de Testado !"));
@@ -651,7 +670,7 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
         cmdGravar->setEnabled(true);
     }
     if (!b->armCode.isEmpty())
-        armador_->mostraCodigo(b->armCode);
+        poeGuardado(armador_, b->armCode, kNovaLinha);
     const qint64 linhaUnidade = lblArmador->property("tag").toLongLong();
     if (linhaUnidade != b->armId && !ArmadorParceiro(c, linhaUnidade, b->armId)) {
         recusaDoBooking(QStringLiteral("Booking pertence ao Armador ") + b->armNome + QStringLiteral(" !"));
@@ -669,8 +688,8 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
     // A truck is proposed from the first pre-registration of the booking and type, open or not.
     if (txtPlaca->text().trimmed().isEmpty()) {
         if (const std::optional<dados::CaminhaoDoBooking> k = dados::caminhaoDoBookingExportacao(c, b->bkgId, u_.TipoCntrId)) {
-            txtPlaca->setText(k->placa);
-            txtMotorista->setText(k->motorista);
+            poeGuardado(txtPlaca, k->placa, kNovaLinha);
+            poeGuardado(txtMotorista, k->motorista, kNovaLinha);
         }
     }
     if (VerificaBookingSegregado(c, u_.CrunIdCntr, b->bkgId)) {

@@ -6,6 +6,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/PainelArquivos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -40,6 +41,8 @@ const QColor kBranco(255, 255, 255);
 
 QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
 
+constexpr auto kNovaLinha = Preenchimento::Modo::NovaLinha;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -51,6 +54,12 @@ void frmLibVzExp::conferePlaca(QWidget* novoFoco)
         return;
     if (!mot->conferePlaca())
         return;
+    // A plate of apostrophes only is no plate.
+    if (txtPlaca->text().isEmpty()) {
+        aviso(QStringLiteral("Placa Invalida !"));
+        txtPlaca->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (txtCntr->text().isEmpty()) {
         aviso(QStringLiteral("Favor digitar o numero do Container !"));
         txtCntr->setFocus(Qt::OtherFocusReason);
@@ -85,7 +94,20 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     if (!k.completo)
         return;
     u_.caminhaoEscolhido = true;
-    portaria::preencheCaixasDoCaminhao(this, k);
+    // What the picker hands over of an export truck, through the form's fill place like every other
+    // look-up's fill: the driver, the plate, the booking, the CPF, the probe and the requested MGW.
+    poeGuardado(txtMotorista, k.motorista.toUpper(), kNovaLinha);
+    // The carrier's code waits for its check, which fills the pair as the CPF box is entered.
+    txtCodTransp->setText(k.transpCode);
+    // No probe asked: the caption is emptied and the tag kept.
+    poeGuardado(lblProbe, !k.probe ? QString() : *k.probe == QLatin1String("S") ? QStringLiteral("SIM") : QStringLiteral("NAO"), kNovaLinha);
+    if (k.probe)
+        lblProbe->setProperty("tag", *k.probe == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
+    lblPayLoad->setProperty("tag", k.payload ? QString::number(*k.payload, 'g', 15) : QStringLiteral("0"));
+    poeGuardado(txtPlaca, k.placa, kNovaLinha);
+    poeGuardado(txtNBooking, k.documento, kNovaLinha);
+    if (k.cpf)
+        poeGuardado(txtRg, *k.cpf, kNovaLinha);
     // The chosen row's own appointment.
     u_.AgendamentoId = k.agId;
     QString agNumero;
@@ -94,7 +116,7 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
         if (!linhas.isEmpty())
             agNumero = linhas.first().agNumero;
     }
-    lblNumAgendamento->setText(agNumero);
+    poeGuardado(lblNumAgendamento, agNumero, kNovaLinha);
 }
 
 void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, QWidget* novoFoco)
@@ -115,16 +137,16 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, 
     cmdGravar->setEnabled(true);
     u_.precadId = p.precadId;
     if (!p.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p.transpCode);
+        poeGuardado(mot->transportadora, p.transpCode, kNovaLinha);
     if (!p.motorista.isEmpty())
-        txtMotorista->setText(p.motorista.toUpper());
+        poeGuardado(txtMotorista, p.motorista.toUpper(), kNovaLinha);
     const qint64 crunId = u_.CrunIdCntr;
     if (!p.cpf.isEmpty()) {
-        txtRg->setText(p.cpf);
+        poeGuardado(txtRg, p.cpf, kNovaLinha);
         mot->confereCpf();
     }
     if (!p.solicitacao.isEmpty())
-        txtDoc->setText(p.solicitacao);
+        poeGuardado(txtDoc, p.solicitacao, kNovaLinha);
     const bool probe = p.probe && p.probe->trimmed() == QLatin1String("S");
     lblProbe->setText(probe ? QStringLiteral("SIM") : QStringLiteral("NAO"));
     lblProbe->setProperty("tag", probe ? QStringLiteral("S") : QStringLiteral("N"));
@@ -140,7 +162,7 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, 
             w->setEnabled(u_.genSetPedido);
     }
     u_.AgendamentoId = p.agId.value_or(0);
-    lblNumAgendamento->setText(p.agId ? p.agNumero : QString());
+    poeGuardado(lblNumAgendamento, p.agId ? p.agNumero : QString(), kNovaLinha);
     lblPayLoad->setProperty("tag", QString::number(p.payload, 'g', 15));
     if (p.payload == 0) {
         cmdGravar->setEnabled(false);
@@ -157,7 +179,7 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, 
     if (u_.CrunIdCntr != crunId)
         return;
     if (!p.bkgNumero.isEmpty()) {
-        txtNBooking->setText(p.bkgNumero);
+        poeGuardado(txtNBooking, p.bkgNumero, kNovaLinha);
         confereBooking(novoFoco);
     }
 }
@@ -172,7 +194,7 @@ void frmLibVzExp::cpfRecebeFoco()
     } else if (u_.caminhaoEscolhido) {
         confereBooking(txtRg);
         if (!txtCodTransp->text().trimmed().isEmpty())
-            mot->transportadora->mostraCodigo(txtCodTransp->text());
+            poeGuardado(mot->transportadora, txtCodTransp->text(), kNovaLinha);
     }
 }
 
@@ -219,7 +241,7 @@ void frmLibVzExp::confereGenSet()
         txtNumGen->setFocus(Qt::OtherFocusReason);
         return;
     }
-    lblTpGenset->setText(g->typeNome);
+    poeGuardado(lblTpGenset, g->typeNome, kNovaLinha);
     const auto confirma = [&](const QString& status) {
         aviso(QStringLiteral("Genset no Status (") + dados::nomeDoStatusNaSaida(c, status) + QStringLiteral(")!"));
         if (!pergunta(QStringLiteral(" Confirma a Saida  ? "))) {
@@ -254,8 +276,8 @@ void frmLibVzExp::confereGenSet()
     u_.TipoGenSetId = g->typeId;
     u_.numeroGenSet = txtNumGen->text();
     if (const std::optional<dados::AbastecimentoDoGenSet> a = dados::abastecimentoDoGenSet(c, g->crunId)) {
-        txtHorimetro->setText(a->horimetro);
-        txtNumOleo->setText(a->oleo);
+        poeGuardado(txtHorimetro, a->horimetro, kNovaLinha);
+        poeGuardado(txtNumOleo, a->oleo, kNovaLinha);
     }
 }
 
@@ -344,7 +366,7 @@ void frmLibVzExp::escolheLinha(int linha)
     txtCntr->setText(cntr->text().trimmed());
     procuraContainer(nullptr);
     u_.precadId = precadId;
-    txtPlaca->setText(placa);
+    poeGuardado(txtPlaca, placa, kNovaLinha);
     conferePlaca();
     SSTab1->setCurrentIndex(0);
     txtLacreTerm->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,8 @@
 #include "gate/FormulariosPortaria.h"
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
+#include "gate/frmRelTruckComum.h"
+#include "gate/frmRelTruckLib.h"
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
@@ -137,6 +139,8 @@ TEST_P(LiberacaoExportacaoExterna, TheContainerCheckRefusesWhatMayNotLeave)
         {"OK of line CSAV", "CSAV", "OK", kTipoDry, nenhum, {QStringLiteral("Conteiner no Status (DISPONIVEL)!")}, false, true},
         {"reefer SP", "ROZ", "OK", kTipoReefer, QStringLiteral("SP"), {QStringLiteral("Conteiner Reefer no Status (SEM P.T.I)!")}, false, true},
         {"reefer PB", "ROZ", "OK", kTipoReefer, QStringLiteral("PB"), {}, true, true},
+        {"reefer with a blank machinery status", "ROZ", "OK", kTipoReefer, QStringLiteral(""),
+         {QStringLiteral("Conteiner Reefer no Status (??????)!")}, false, true},
     };
     executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (61, 'CSAV', 'CSAV', 'A', 'T')"));
     abreTela();
@@ -618,6 +622,122 @@ TEST_P(LiberacaoExportacaoExterna, ACorrectionKeepsItsLineAndLeavesALaterTripsPr
     digitaNumero();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
     EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+}
+
+// A release shown for correction and then another unit looked up: nothing the correction filled
+// reaches what the screen hands the next unit's save (its truck, driver, carrier, remarks, seals,
+// reefer settings, service order and "Handling Free").
+TEST_P(LiberacaoExportacaoExterna, ANewLookUpLeavesNothingOfTheReleaseShownBefore)
+{
+    const qint64 liberada = recebida();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 11, DATA_OUT = ?, BKG_ID = ?, PLACA_OUT = ?, "
+                           "TRANSP_ID_OUT = ?, MOTOR_OUT = 'JOSE DA SILVA', CRUN_RG_OUT = ?, OBS_OUT = 'SAIU COM AVARIA', "
+                           "LACRE_PORTA = 'LT-100', LACRE_EXPORT = 'ROZ1002', LACRE_MAQUINA = 'LM-1', UMIDIDADE = '60', VENTILACAO = '25', "
+                           "TEMPERATURA = '-18', CRUN_HANDLING_OUT = 'T', SOLIC_SERV_OUT = 'OS-4471', LACRE_LONA = 'LL-1', "
+                           "LACRE_VENT = 'LV-1', CRUN_INTER_OUT = 77 WHERE CRUN_ID = ?"),
+            {QDateTime(QDate(2025, 3, 12), QTime(10, 15)), bkgId, kPlaca, kTransp, kCpf, liberada});
+    const QString outro = numeroComDigito(QStringLiteral("ROZU300000"));
+    const qint64 aberta = recebida(outro);
+    abreTela();
+    digitaNumero();
+    ASSERT_TRUE(form()->emCorrecao());
+    ASSERT_EQ(form()->registroAtual().lacrePorta, QStringLiteral("LT-100"));
+
+    prompts.limpa();
+    digitaNumero(outro);
+    ASSERT_FALSE(form()->emCorrecao());
+    ASSERT_EQ(form()->visitaLembrada(), aberta);
+    const dados::LiberacaoExportacao r = form()->registroAtual();
+    const std::pair<const char*, QString> textos[] = {
+        {"placa", r.placa},           {"cpf", r.cpf},
+        {"motorista", r.motorista},   {"observacao", r.observacao},
+        {"lacrePorta", r.lacrePorta}, {"lacreExportacao", r.lacreExportacao},
+        {"lacreMaquina", r.lacreMaquina}, {"umidade", r.umidade},
+        {"ventilacao", r.ventilacao}, {"temperatura", r.temperatura},
+        {"solicitacao", r.solicitacao}, {"lacreLona", r.lacreLona},
+        {"lacreVent", r.lacreVent},
+    };
+    for (const auto& [campo, valor] : textos)
+        EXPECT_TRUE(valor.isEmpty()) << campo << ": " << valor.toStdString();
+    EXPECT_EQ(r.transpId, 0);
+    EXPECT_FALSE(r.handlingLivre);
+}
+
+// A correction shown after another unit and left untouched hands the save what is stored: the
+// release moment with its seconds and texts wider than their boxes, whole (the remarks as stored,
+// blanks and all).
+TEST_P(LiberacaoExportacaoExterna, AnUntouchedCorrectionHandsTheSaveItsStoredValuesWhole)
+{
+    const QString aberto = numeroComDigito(QStringLiteral("ROZU300000"));
+    recebida(aberto);
+    const qint64 liberada = recebida();
+    const QDateTime saida(QDate(2025, 3, 12), QTime(10, 15, 37));
+    const auto largo = [](const char* inicio, int largura) { return QString::fromLatin1(inicio).leftJustified(largura, QLatin1Char('W')); };
+    const QString obs = QLatin1Char(' ') + largo("OBS", 399), solic = largo("OS", 30), motorista = largo("JOSE", 60);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 11, DATA_OUT = ?, BKG_ID = ?, PLACA_OUT = ?, "
+                           "TRANSP_ID_OUT = ?, MOTOR_OUT = ?, OBS_OUT = ?, SOLIC_SERV_OUT = ?, CRUN_INTER_OUT = 77 "
+                           "WHERE CRUN_ID = ?"),
+            {saida, bkgId, kPlaca, kTransp, motorista, obs, solic, liberada});
+    abreTela();
+    digitaNumero(aberto);
+    ASSERT_FALSE(form()->emCorrecao());
+    digitaNumero();
+    ASSERT_TRUE(form()->emCorrecao());
+    const dados::LiberacaoExportacao r = form()->registroAtual();
+    EXPECT_EQ(r.saida, saida);
+    EXPECT_EQ(r.observacao, obs);
+    EXPECT_EQ(r.solicitacao, solic);
+    EXPECT_EQ(r.motorista, motorista);
+}
+
+// A plate with two open trucks: the truck picked in the list hands its driver, CPF, plate and booking
+// to the screen, and the next container looked up starts without them.
+TEST_P(LiberacaoExportacaoExterna, APickedTrucksBoxesGoWithTheNextLookUp)
+{
+    recebida();
+    requisicao();
+    preCadastroExp();
+    // The second truck of the plate holds no appointment (one truck per appointment).
+    const qint64 ag = std::exchange(agId, 0);
+    preCadastroExp();
+    agId = ag;
+    const QString outro = numeroComDigito(QStringLiteral("ROZU300000"));
+    recebida(outro);
+    abreTela();
+    digitaNumero();
+    digitaPlaca();
+    frmRelTruckLib* picker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmRelTruckLib*>(w))
+            picker = p;
+    ASSERT_TRUE(picker);
+    duploClique(picker->grade(), 0);
+    processa();
+    ASSERT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    ASSERT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+
+    prompts.limpa();
+    digitaNumero(outro);
+    const dados::LiberacaoExportacao r = form()->registroAtual();
+    EXPECT_EQ(r.placa, QString());
+    EXPECT_EQ(r.motorista, QString());
+    EXPECT_EQ(r.cpf, QString());
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
+    // The picker's mark is the run's: a clear leaves it.
+    clica(tela, QStringLiteral("cmdLimpar"));
+    EXPECT_EQ(ModoRelTruck(), QStringLiteral("S"));
+}
+
+// A plate of apostrophes only is an invalid plate, not a plate to look up.
+TEST_P(LiberacaoExportacaoExterna, APlateOfApostrophesOnlyIsInvalid)
+{
+    const qint64 crunId = recebida();
+    abreTela();
+    digitaNumero();
+    prompts.limpa();
+    digitaPlaca(QStringLiteral("'''"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Placa Invalida !")});
+    EXPECT_EQ(form()->visitaLembrada(), crunId);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ std::optional<VisitaDaExportacao> visitaDaExportacao(db::Connection& c, const QS
     v.bkgId = idOpcional(l, QStringLiteral("BKG_ID"));
     v.status = apara(l, QStringLiteral("CRUN_STATUS"));
     v.statusMaq = apara(l, QStringLiteral("CRUN_STATUS_MAQ"));
+    v.statusMaqNulo = l.nulo(QStringLiteral("CRUN_STATUS_MAQ"));
     v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
     v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
     v.vistoria = l.dataHora(QStringLiteral("CRUN_DT_VISTORIA"));
@@ -79,6 +80,7 @@ std::optional<VisitaDaExportacao> visitaDaExportacao(db::Connection& c, const QS
     v.intercambioSaida = inteiroOpcional(l, QStringLiteral("CRUN_INTER_OUT"));
     v.handlingSaida = textoOpcional(l, QStringLiteral("CRUN_HANDLING_OUT"));
     v.observacaoSaida = apara(l, QStringLiteral("OBS_OUT"));
+    v.observacaoGuardada = l.valor(QStringLiteral("OBS_OUT"));
     v.lacrePorta = apara(l, QStringLiteral("LACRE_PORTA"));
     v.lacreExportacao = textoOpcional(l, QStringLiteral("LACRE_EXPORT"));
     v.lacreMaquina = apara(l, QStringLiteral("LACRE_MAQUINA"));

@@ -58,12 +58,14 @@ struct VisitaDaExportacao {
     QString armCodeSaida;                 // ARM_CODE of ARM_ID_OUT (empty: none)
     std::optional<qint64> bkgId;          // BKG_ID
     QString status, statusMaq;            // CRUN_STATUS, CRUN_STATUS_MAQ
+    bool statusMaqNulo = true;            // CRUN_STATUS_MAQ is null (a blank one is a status with no name)
     QDateTime dataEntrada, dataSaida;     // DATA_IN, DATA_OUT
     QDateTime vistoria, vistoriaOk, reparado;   // CRUN_DT_VISTORIA, CRUN_DATAOK, CRUN_OFIC_EST_OUT
     QDate dataPti;                        // CRUN_DATA_PTI
     std::optional<int> intercambioSaida;  // CRUN_INTER_OUT
     std::optional<QString> handlingSaida; // CRUN_HANDLING_OUT (nullopt: null)
     QString observacaoSaida, lacrePorta, lacreMaquina, umidade, temperatura, ventilacao, probe;
+    QVariant observacaoGuardada;          // OBS_OUT as stored (a correction shows it whole)
     std::optional<QString> lacreExportacao;   // LACRE_EXPORT (nullopt: null)
     std::optional<qint64> crunIdGenSet;   // CRUN_ID_GENSET
     QVariant payload, tara;               // CNTR_PAYLOAD, CNTR_TARA
