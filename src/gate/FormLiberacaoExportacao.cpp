@@ -5,6 +5,7 @@
 #include "common/Campos.h"
 #include "common/Gravacao.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -219,10 +220,13 @@ bool FormLiberacaoExportacao::confereStatusMaquinario(const dados::VisitaDaExpor
 
 void FormLiberacaoExportacao::mostraUnidade(const dados::VisitaDaExportacao& v)
 {
+    // The unit's rows, through the fill place (each label shows what this visit holds, nothing of the
+    // unit shown before).
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
     const QString payload = textoDoNumero(v.payload);
-    lblPayLoad->setText(payload.isEmpty() ? QStringLiteral("0") : payload);
-    lblTara->setText(textoDoNumero(v.tara));
-    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30));
+    preenchimento_->preenche(lblPayLoad, payload.isEmpty() ? QStringLiteral("0") : payload, correcao);
+    preenchimento_->preenche(lblTara, v.tara, correcao, textoDoNumero(v.tara));
+    preenchimento_->preenche(lblTpCntr, v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30), correcao);
 }
 
 bool FormLiberacaoExportacao::confereFilaDaUnidade(bool gravarDesligadoNaInstrucao)
@@ -260,14 +264,15 @@ std::optional<dados::BookingDaExportacao> FormLiberacaoExportacao::carregaBookin
         return std::nullopt;
     }
     portaria::UnidadeExportacao& u = unidade();
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
     u.bkgNumero = b->numero;
-    txtNBooking->setText(b->numero);
+    preenchimento_->preenche(txtNBooking, b->numero, correcao);
     u.BkgId = b->bkgId;
-    lblViagem->setText(b->viagem);
-    lblExp->setText(b->exportador);
-    cliente_->mostraCodigo(b->clienteCode);
+    preenchimento_->preenche(lblViagem, b->viagem, correcao);
+    preenchimento_->preenche(lblExp, b->exportador, correcao);
+    preenchimento_->preenche(cliente_, b->clienteCode, correcao);
     mostraBooking(*b);
-    lblCarga->setText(b->cargNome);
+    preenchimento_->preenche(lblCarga, b->cargNome, correcao);
     return b;
 }
 
@@ -348,11 +353,12 @@ bool FormLiberacaoExportacao::confereClassificacao(const dados::BookingDaExporta
 void FormLiberacaoExportacao::mostraBooking(const dados::BookingDaExportacao& b)
 {
     portaria::UnidadeExportacao& u = unidade();
-    lblNavio->setText(b.navNome);
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(lblNavio, b.navNome, correcao);
     u.navId = b.navId;
-    lblPortoDesc->setText(b.portNomeDescarga);
+    preenchimento_->preenche(lblPortoDesc, b.portNomeDescarga, correcao);
     u.portIdDescarga = b.portIdDescarga;
-    lblPortoFinal->setText(b.portNomeFinal);
+    preenchimento_->preenche(lblPortoFinal, b.portNomeFinal, correcao);
     u.portIdFinal = b.portIdFinal;
 }
 
@@ -409,18 +415,23 @@ void FormLiberacaoExportacao::preencheRegistro(dados::LiberacaoExportacao& l) co
     l.TipoLacre = u.TipoLacre;
     l.BkgId = u.BkgId;
     l.bkgNumero = txtNBooking->text().trimmed();
+    // A box still showing what a look-up filled gives the stored text whole.
+    const auto guardado = [this](const QWidget* caixa, const QString& lido) {
+        const QVariant v = preenchimento_->texto(caixa, lido);
+        return v.isNull() ? lido : v.toString();
+    };
     l.navId = u.navId;
-    l.viagem = lblViagem->text();
+    l.viagem = guardado(lblViagem, lblViagem->text());
     l.portIdDescarga = u.portIdDescarga;
     l.portIdFinal = u.portIdFinal;
     l.cargId = u.cargId;
-    l.observacao = txtObs->toPlainText();
-    l.lacrePorta = txtLacreTerm->text();
-    l.lacreExportacao = msktLacreExp->text();
-    l.lacreMaquina = txtLacreMaq->text();
-    l.umidade = txtUmidade->text();
-    l.ventilacao = txtVentilacao->text();
-    l.temperatura = txtTemp->text();
+    l.observacao = guardado(txtObs, txtObs->toPlainText());
+    l.lacrePorta = guardado(txtLacreTerm, txtLacreTerm->text());
+    l.lacreExportacao = guardado(msktLacreExp, msktLacreExp->text());
+    l.lacreMaquina = guardado(txtLacreMaq, txtLacreMaq->text());
+    l.umidade = guardado(txtUmidade, txtUmidade->text());
+    l.ventilacao = guardado(txtVentilacao, txtVentilacao->text());
+    l.temperatura = guardado(txtTemp, txtTemp->text());
     l.handlingLivre = chkHandling->isChecked();
     l.usuario = sessao().UsuarioLogin;
 }
