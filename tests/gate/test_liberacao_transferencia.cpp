@@ -524,6 +524,35 @@ TEST_P(LiberacaoTransferencia, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
     }
 }
 
+// The truck's pre-registration gives the driver's CPF when it holds one: a blank one empties the box
+// (the CPF typed before does not stay), a null one leaves what was typed.
+TEST_P(LiberacaoTransferencia, APreRegistrationsBlankCpfEmptiesTheBoxAndANullOneLeavesIt)
+{
+    noDeposito();
+    const qint64 precad = preCadastroTra({.bkgId = documento(QStringLiteral("BKG-T1"))});
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (21, ?, ?, 'PEDRO')"), {kCpfNovo, kCpfNovo});
+    const struct {
+        QVariant cpf;
+        QString fica;
+    } casos[] = {
+        {QVariant(QMetaType::fromType<QString>()), kCpfNovo},
+        {QStringLiteral("  "), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cpf.toString().toStdString());
+        executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_RG = ? WHERE PRECAD_ID = ?"), {c.cpf, precad});
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzTransf>();
+        digitaNumero();
+        digita(tela, QStringLiteral("txtRg"), kCpfNovo);
+        digitaPlaca();
+        volta();
+        EXPECT_EQ(form()->preCadastroLembrado(), precad);
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), c.fica);
+    }
+}
+
 // A plate typed after the document is only validated, and a pre-registration taken for another plate
 // goes with that plate: the save closes none and moves no appointment.
 TEST_P(LiberacaoTransferencia, APlateTypedAfterTheDocumentForgetsTheOtherPlatesPreRegistration)
