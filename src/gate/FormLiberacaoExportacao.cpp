@@ -5,6 +5,7 @@
 #include "common/Campos.h"
 #include "common/Gravacao.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -40,26 +41,17 @@ void FormLiberacaoExportacao::AtualizaDataHora()
 
 void FormLiberacaoExportacao::poeGuardado(QLineEdit* caixa, const QString& valor, Preenchimento::Modo modo)
 {
-    if (noLugar_)
-        preenchimento_->preenche(caixa, QVariant(valor), modo);
-    else
-        caixa->setText(valor);
+    preenchimento_->preenche(caixa, QVariant(valor), modo);
 }
 
 void FormLiberacaoExportacao::poeGuardado(QLabel* rotulo, const QString& valor, Preenchimento::Modo modo)
 {
-    if (noLugar_)
-        preenchimento_->preenche(rotulo, QVariant(valor), modo);
-    else
-        rotulo->setText(valor);
+    preenchimento_->preenche(rotulo, QVariant(valor), modo);
 }
 
 void FormLiberacaoExportacao::poeGuardado(ParCodigoNome* par, const QString& codigo, Preenchimento::Modo modo)
 {
-    if (noLugar_)
-        preenchimento_->preenche(par, QVariant(codigo), modo);
-    else
-        par->mostraCodigo(codigo);
+    preenchimento_->preenche(par, QVariant(codigo), modo);
 }
 
 QString FormLiberacaoExportacao::textoGuardado(const QWidget* caixa, const QString& lido) const
@@ -153,8 +145,7 @@ std::optional<dados::VisitaDaExportacao> FormLiberacaoExportacao::procuraVisita(
     }
     // Every check starts from nothing: what an earlier unit left is never taken for this one.
     esquece();
-    if (noLugar_)
-        preenchimento_->novaConsulta();
+    preenchimento_->novaConsulta();
     esqueceCorrecao();
     cmdGravar->setEnabled(true);
     AtualizaDataHora();
@@ -251,6 +242,8 @@ bool FormLiberacaoExportacao::confereStatusMaquinario(const dados::VisitaDaExpor
 
 void FormLiberacaoExportacao::mostraUnidade(const dados::VisitaDaExportacao& v)
 {
+    // The unit's rows, through the fill place (each label shows what this visit holds, nothing of the
+    // unit shown before).
     const QString payload = textoDoNumero(v.payload);
     constexpr auto modo = Preenchimento::Modo::NovaLinha;
     poeGuardado(lblPayLoad, payload.isEmpty() ? QStringLiteral("0") : payload, modo);

@@ -75,9 +75,8 @@ protected:
     virtual void esquece() = 0;
 
     // The boxes the shared steps fill from a stored row (the visit, its booking) go through the form's
-    // fill place on a screen that keeps its look-ups there (every container look-up then starts a new
-    // fill, and the save reads what is still shown as stored); otherwise straight into the box.
-    void preencheNoLugar() { noLugar_ = true; }
+    // fill place (every container look-up starts a new fill, and the save reads what is still shown as
+    // stored).
     void poeGuardado(QLineEdit* caixa, const QString& valor, Preenchimento::Modo modo);
     void poeGuardado(QLabel* rotulo, const QString& valor, Preenchimento::Modo modo);
     void poeGuardado(ParCodigoNome* par, const QString& codigo, Preenchimento::Modo modo);
@@ -197,7 +196,6 @@ protected:
 
 private:
     RecusaDoBooking recusaDoBooking_;
-    bool noLugar_ = false;
 };
 
 }  // namespace qv

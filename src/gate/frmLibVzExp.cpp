@@ -198,7 +198,6 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     // Every box a look-up fills from a stored row goes through the form's fill place: a new container
     // look-up or a clear first empties what the last one filled and the clerk did not type. The
     // depot stays: the clear leaves it, and each visit shows its own.
-    preencheNoLugar();
     preenchimento_->mantem(txtDepot);
     carregaDepositos();
     chkImpress->setChecked(true);

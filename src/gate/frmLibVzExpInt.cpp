@@ -135,6 +135,13 @@ void frmLibVzExpInt::esqueceUnidade()
     esqueceBooking();
 }
 
+void frmLibVzExpInt::esquece()
+{
+    esqueceUnidade();
+    // What the previous unit's look-up and checks filled, and the clerk did not type over, goes with it.
+    preenchimento_->novaConsulta();
+}
+
 void frmLibVzExpInt::esqueceBooking()
 {
     unidade_.BkgId = 0;
@@ -195,17 +202,18 @@ void frmLibVzExpInt::tomaUnidade(const dados::VisitaDaExportacao& v)
     unidade_.correcao = false;
     if (!confereStatusEstrutura(v, false, false))
         return;
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     if (!v.lacreExportacao) {
         msktLacreExp->setEnabled(true);
     } else {
-        msktLacreExp->setText(*v.lacreExportacao);
+        preenchimento_->preenche(msktLacreExp, *v.lacreExportacao, novaLinha);
         msktLacreExp->setEnabled(false);
     }
     const bool reefer = v.typeTipo == QLatin1String("R");
     if (reefer && !confereStatusMaquinario(v, false))
         return;
     Ampulheta ampulheta;
-    lblCarga->setText(v.cargNome);
+    preenchimento_->preenche(lblCarga, v.cargNome, novaLinha);
     unidade_.cargId = v.cargId;
     unidade_.TamanhoCntr = v.typeTam;
     unidade_.CodigoTipoCntr = v.typeCode;
@@ -216,7 +224,7 @@ void frmLibVzExpInt::tomaUnidade(const dados::VisitaDaExportacao& v)
     for (QLineEdit* w : {txtLacreMaq, txtTemp, txtUmidade, txtVentilacao})
         w->setEnabled(reefer);
     unidade_.TipoCntrId = v.typeId;
-    lblArmador->setText(v.armNome);
+    preenchimento_->preenche(lblArmador, v.armNome, novaLinha);
 
     const QDate hoje = c.agoraServidor().date();
     if (const std::optional<int> dias = portaria::diasDePtiVencido(v.statusMaq, v.dataSaida.isValid(), v.armTempoPti, v.dataPti, hoje)) {
@@ -233,24 +241,27 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     Ampulheta ampulheta;
     unidade_.correcao = true;
     agId_ = 0;
-    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
+    // A correction shows the stored release whole, through the fill place: a value it lacks, null or
+    // blank, empties its box, so that nothing of the unit shown before is saved over it, and a text
+    // wider than its box is shown and saved back whole.
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
     requisicao_ = v.agNumero;
-    txtReq->setText(v.agNumero);
+    preenchimento_->preenche(txtReq, v.agNumero, correcao);
     unidade_.CrunIdCntr = v.crunId;
     data->defineEntrada(v.dataEntrada.date());
-    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
-    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
-    txtObs->setPlainText(v.observacaoSaida);
-    txtLacreTerm->setText(v.lacrePorta);
-    msktLacreExp->setText(v.lacreExportacao.value_or(QString()));
-    txtLacreMaq->setText(v.lacreMaquina);
-    txtUmidade->setText(v.umidade);
-    txtTemp->setText(v.temperatura.toUpper());
-    txtVentilacao->setText(v.ventilacao);
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), correcao);
+    preenchimento_->preenche(lblInter, v.intercambioSaida ? QVariant(*v.intercambioSaida) : QVariant(), correcao);
+    preenchimento_->preenche(txtObs, v.observacaoSaida, correcao);
+    preenchimento_->preenche(txtLacreTerm, v.lacrePorta, correcao);
+    preenchimento_->preenche(msktLacreExp, opcional(v.lacreExportacao), correcao);
+    preenchimento_->preenche(txtLacreMaq, v.lacreMaquina, correcao);
+    preenchimento_->preenche(txtUmidade, v.umidade, correcao);
+    preenchimento_->preenche(txtTemp, v.temperatura.toUpper(), correcao);
+    preenchimento_->preenche(txtVentilacao, v.ventilacao, correcao);
     data->mostra(v.dataSaida);
-    lblCarga->setText(v.cargNome);
+    preenchimento_->preenche(lblCarga, v.cargNome, correcao);
     unidade_.cargId = v.cargId;
-    lblProbe->setText(v.probe.isEmpty() ? QStringLiteral("-") : v.probe);
+    preenchimento_->preenche(lblProbe, v.probe.isEmpty() ? QStringLiteral("-") : v.probe, correcao);
     mostraUnidade(v);
     if (v.typeCode == QLatin1String("20FR") || v.typeCode == QLatin1String("40FR") || v.typeCode == QLatin1String("GENS")) {
         txtLacreTerm->setEnabled(false);
@@ -261,10 +272,7 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     // The tested rule of a correction judges the unit's own size.
     unidade_.TamanhoCntr = v.typeTam;
     unidade_.CodigoTipoCntr = v.typeCode;
-    if (!v.armCodeSaida.isEmpty())
-        armador_->mostraCodigo(v.armCodeSaida);
-    else
-        armador_->limpa();
+    preenchimento_->preenche(armador_, v.armCodeSaida, correcao);
 
     ampulheta.restaura();
     if (!carregaBookingDaCorrecao(v))
@@ -285,15 +293,16 @@ void frmLibVzExpInt::confereBooking(QWidget* novoFoco)
     unidade_.bkgNumero = numero;
     unidade_.BkgId = b->bkgId;
     unidade_.gwt = b->gwt;
-    if (!b->viagem.isEmpty())
-        lblViagem->setText(b->viagem);
-    txtTemp->setText(b->temperatura);
-    txtUmidade->setText(b->umidade);
-    txtVentilacao->setText(b->ventilacao);
-    if (!b->exportador.isEmpty())
-        lblExp->setText(b->exportador);
+    // The booking's row pre-fills the release: the voyage and the exporter only when it holds them, the
+    // reefer settings empty when it holds none.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(lblViagem, codigoLido(b->viagem), novaLinha);
+    preenchimento_->preenche(txtTemp, QString(b->temperatura), novaLinha);
+    preenchimento_->preenche(txtUmidade, QString(b->umidade), novaLinha);
+    preenchimento_->preenche(txtVentilacao, QString(b->ventilacao), novaLinha);
+    preenchimento_->preenche(lblExp, codigoLido(b->exportador), novaLinha);
     if (b->clienteCode != QLatin1String("OUT"))
-        cliente_->mostraCodigo(b->clienteCode);
+        preenchimento_->preenche(cliente_, codigoLido(b->clienteCode), novaLinha);
     mostraBooking(*b);
 
     if (!b->testado)
@@ -303,7 +312,7 @@ void frmLibVzExpInt::confereBooking(QWidget* novoFoco)
             return recusaDoBooking(r);
         cmdGravar->setEnabled(true);
     }
-    armador_->mostraCodigo(b->armCode);
+    preenchimento_->preenche(armador_, codigoLido(b->armCode), novaLinha);
     if (unidade_.ArmIdCntr > 0 && unidade_.ArmIdCntr != b->armId) {
         const std::optional<dados::VisitaDaExportacao> v = dados::visitaDaExportacao(c, unidade_.numero);
         erro(QStringLiteral("Container pertence ao armador: ") + (v ? v->armCode + QLatin1Char('-') + v->armNome : QString()));
@@ -364,7 +373,7 @@ void frmLibVzExpInt::confereRequisicao(QWidget* novoFoco)
     }
     cmdGravar->setEnabled(true);
     const QString texto = txtReq->text();
-    txtNBooking->setText(a->bkgNumero);
+    preenchimento_->preenche(txtNBooking, a->bkgNumero, Preenchimento::Modo::NovaLinha);
     confereBooking(novoFoco);
     // The booking box stays as the requisition filled it, whatever the booking check's outcome; the
     // appointment goes with the booking it names, and only while the booking check kept it (a refusal

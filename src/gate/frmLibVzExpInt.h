@@ -26,7 +26,8 @@ public:
 
 protected:
     portaria::UnidadeExportacao& unidade() override { return unidade_; }
-    void esquece() override { esqueceUnidade(); }
+    // A new look-up: what the checks accepted and what the look-up filled go.
+    void esquece() override;
     bool confereGravacao() override;
     void aposGravar() override;
 

@@ -123,6 +123,11 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoPerderFoco(txtLacreVent, [this](QWidget*) { confereLacreVentilacao(); });
     aoLimpar([this] { Limpa(); });
+    // "Fixar os dados": the next unit's look-up keeps what the previous one filled into these boxes.
+    const auto fixa = [this] { return chkFixa->isChecked(); };
+    for (QWidget* w : std::initializer_list<QWidget*>{mot->txtPlaca, mot->txtMotorista, mot->txtRg, mot->txtCodTransp, txtTerminal, txtPortoDesc,
+                                                      txtDoc, txtSolicServ, txtLacreTerm, txtLacreMaqui, txtLacreVent, txtObs, chkHandling})
+        preenchimento_->mantem(w, fixa);
 
     try {
         data->atualiza();
@@ -232,6 +237,8 @@ void frmLibVzTransf::procuraContainer()
         for (const QString& falha : falhas)
             aviso(falha);
     }
+    // What the previous look-up filled and the clerk did not type over goes with it.
+    preenchimento_->novaConsulta();
     data->atualiza();
     if (!numero.isEmpty())
         CopiaClipboard(txtCntr);
@@ -270,8 +277,7 @@ void frmLibVzTransf::procuraContainer()
     }
     cmdGravar->setEnabled(true);
     armIdEntrada_ = v->armId;
-    if (!v->armNome.isEmpty())
-        lblArmador->setText(v->armNome);
+    preenchimento_->preenche(lblArmador, codigoLido(v->armNome), Preenchimento::Modo::NovaLinha);
     typeId_ = v->typeId;
     tamanho_ = v->typeTam;
     ampulheta.restaura();
@@ -297,24 +303,24 @@ void frmLibVzTransf::carregaNova(const dados::VisitaDaLiberacao& v)
         txtLacreMaqui->clear();
     }
     aviso(QStringLiteral("Container no Status ( ") + v.statNome + QStringLiteral(" ) !"));
-    if (!v.tara.isNull())
-        lblTara->setText(textoDoNumero(v.tara));
-    if (!v.typeCode.isEmpty())
-        lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30).trimmed());
+    // The unit's register rows pre-fill its tare and type, each only when it has one.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(lblTara, v.tara, novaLinha, textoDoNumero(v.tara));
+    preenchimento_->preenche(lblTpCntr, codigoLido(v.typeCode), novaLinha, v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30).trimmed());
     if (v.dataEntrada.isValid())
         data->defineEntrada(v.dataEntrada.date());
     const bool reefer = v.typeTipo == QLatin1String("R");
     txtLacreMaqui->setEnabled(reefer);
     txtLacreVent->setEnabled(reefer);
     if (!v.placaSaida.isEmpty()) {
-        mot->txtPlaca->setText(v.placaSaida);
+        preenchimento_->preenche(mot->txtPlaca, v.placaSaida, novaLinha);
         conferePlaca();
         // The truck's booking may have refused the unit and cleared the screen.
         if (numeroLembrado_.isEmpty())
             return;
     }
     if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
+        preenchimento_->preenche(txtLacreTerm, v.lacrePorta, novaLinha);
     if (!fixa)
         data->atualizaHora();
 
@@ -332,33 +338,28 @@ void frmLibVzTransf::carregaNova(const dados::VisitaDaLiberacao& v)
 
 void frmLibVzTransf::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
-    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
+    // A correction shows the stored release whole, through the fill place: a value it lacks, null or
+    // blank, empties its box, so that nothing of the unit shown before (or kept by "Fixar os dados") is
+    // saved over it, and a text wider than its box is shown and saved back whole.
     db::Connection& c = banco();
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     modo_ = Modo::Correcao;
-    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
-    mot->txtPlaca->setText(v.placaSaida);
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(lblInter, v.intercambioSaida ? QVariant(*v.intercambioSaida) : QVariant(), correcao);
+    preenchimento_->preenche(mot->txtPlaca, v.placaSaida, correcao);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
-    txtLacreVent->setText(v.lacreVent);
+    preenchimento_->preenche(txtLacreVent, v.lacreVent, correcao);
     data->mostra(v.dataSaida);
     if (v.dataEntrada.isValid())
         data->defineEntrada(v.dataEntrada.date());
     // The document the release recorded, else its booking's number.
-    txtDoc->setText(!v.documentoSaida.isEmpty() ? v.documentoSaida : v.bkgNumero);
-    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
-    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
-    if (!v.termCodeSaida.isEmpty())
-        terminal_->mostraCodigo(v.termCodeSaida);
-    else
-        terminal_->limpa();
-    if (!v.portCodeSaida.isEmpty())
-        porto_->mostraCodigo(v.portCodeSaida);
-    else
-        porto_->limpa();
-    if (!v.tara.isNull())
-        lblTara->setText(textoDoNumero(v.tara));
-    if (!v.typeCode.isEmpty())
-        lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30).trimmed());
+    preenchimento_->preenche(txtDoc, !v.documentoSaida.isEmpty() ? v.documentoSaida : v.bkgNumero, correcao);
+    preenchimento_->preenche(txtSolicServ, v.solicitacaoSaida.toUpper(), correcao);
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), correcao);
+    preenchimento_->preenche(terminal_, v.termCodeSaida, correcao);
+    preenchimento_->preenche(porto_, v.portCodeSaida, correcao);
+    preenchimento_->preenche(lblTara, v.tara, correcao, textoDoNumero(v.tara));
+    preenchimento_->preenche(lblTpCntr, codigoLido(v.typeCode), correcao, v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30).trimmed());
     txtLacreMaqui->setEnabled(v.typeTipo == QLatin1String("R"));
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(c, crunId_))
         plan::MostraInstrucao(*inst);
@@ -489,25 +490,26 @@ void frmLibVzTransf::conferePlaca()
 bool frmLibVzTransf::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, const QString& placa)
 {
     cmdGravar->setEnabled(true);
-    if (!p.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p.transpCode);
+    // The pre-registration pre-fills the release, each value only when it holds one.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(mot->transportadora, codigoLido(p.transpCode), novaLinha);
     if (p.motorista)
-        mot->txtMotorista->setText(p.motorista->toUpper());
-    if (!p.cpf.isEmpty()) {
-        mot->txtRg->setText(p.cpf);
+        preenchimento_->preenche(mot->txtMotorista, p.motorista->toUpper(), novaLinha);
+    // A CPF the pre-registration holds blank is a value: it empties the box (the previous driver does
+    // not stay).
+    if (!p.cpfNulo) {
+        preenchimento_->preenche(mot->txtRg, p.cpf, novaLinha);
         mot->confereCpf();
     }
     bkgId_ = p.bkgId;
     // The terminal, the port, the plate's pre-registration and the segregation test follow the
     // document check whatever it did (it may have cleared the screen).
     if (!p.bkgNumero.isEmpty()) {
-        txtDoc->setText(p.bkgNumero);
+        preenchimento_->preenche(txtDoc, p.bkgNumero, novaLinha);
         confereDocumento();
     }
-    if (!p.termCode.isEmpty())
-        terminal_->mostraCodigo(p.termCode);
-    if (!p.portCode.isEmpty())
-        porto_->mostraCodigo(p.portCode);
+    preenchimento_->preenche(terminal_, codigoLido(p.termCode), novaLinha);
+    preenchimento_->preenche(porto_, codigoLido(p.portCode), novaLinha);
     placaDoPreCadastro_ = placa;
     precadId_ = p.precadId;
     agId_ = p.agId.value_or(0);
@@ -532,9 +534,12 @@ void frmLibVzTransf::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     if (k.armId)
         armId_ = *k.armId;
     agId_ = k.agId;
-    // The carrier pair shows the row the written code names.
-    if (!k.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(k.transpCode);
+    // What the pre-registration wrote is a pre-fill: the next unit's look-up empties it unless the clerk
+    // typed over it. The carrier pair shows the row the written code names.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(mot->txtMotorista, mot->txtMotorista->text(), novaLinha);
+    preenchimento_->preenche(txtDoc, txtDoc->text(), novaLinha);
+    preenchimento_->preenche(mot->transportadora, codigoLido(k.transpCode), novaLinha);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -597,20 +602,25 @@ bool frmLibVzTransf::confereGravacao()
     l.transpId = mot->transportadora->id().toLongLong();
     l.termId = terminal_->id().toLongLong();
     l.portId = porto_->id().toLongLong();
-    l.placa = mot->txtPlaca->text();
-    l.cpf = mot->txtRg->text();
-    l.motorista = mot->txtMotorista->text();
-    l.observacao = txtObs->toPlainText();
-    l.lacrePorta = txtLacreTerm->text();
-    l.lacreMaquina = txtLacreMaqui->text();
-    l.lacreVent = txtLacreVent->text();
+    // A box still showing what a look-up filled gives the stored text whole.
+    const auto guardado = [this](const QWidget* caixa, const QString& lido) {
+        const QVariant v = preenchimento_->texto(caixa, lido);
+        return v.isNull() ? lido : v.toString();
+    };
+    l.placa = guardado(mot->txtPlaca, mot->txtPlaca->text());
+    l.cpf = guardado(mot->txtRg, mot->txtRg->text());
+    l.motorista = guardado(mot->txtMotorista, mot->txtMotorista->text());
+    l.observacao = guardado(txtObs, txtObs->toPlainText());
+    l.lacrePorta = guardado(txtLacreTerm, txtLacreTerm->text());
+    l.lacreMaquina = guardado(txtLacreMaqui, txtLacreMaqui->text());
+    l.lacreVent = guardado(txtLacreVent, txtLacreVent->text());
     l.handlingLivre = chkHandling->isChecked();
     l.precadId = placaDoPreCadastro_ == mot->txtPlaca->text() ? precadId_ : 0;
     l.agId = l.precadId > 0 ? agId_ : 0;
     l.bkgId = bkgId_;
-    l.documento = txtDoc->text();
+    l.documento = guardado(txtDoc, txtDoc->text());
     l.bkgNumero = txtDoc->text().trimmed();
-    l.solicitacao = txtSolicServ->text();
+    l.solicitacao = guardado(txtSolicServ, txtSolicServ->text());
     l.usuario = sessao().UsuarioLogin;
     gravada_ = dados::TransferenciaLiberada{};
     return true;

@@ -336,6 +336,64 @@ TEST_P(LiberacaoExportacaoInterna, GravarNeverReleasesAnEarlierUnit)
     EXPECT_EQ(form()->visitaLembrada(), 0);
 }
 
+// A release loaded for correction shows its remark, seals, reefer settings, "Handling Free", booking
+// and requisition; the next unit's look-up empties them, so that unit's save stores only what its own
+// checks and the clerk gave it (its machinery seal box is not even open to the clerk). Loaded again and
+// saved untouched, the correction comes back as stored: its moment's seconds, a remark wider than its
+// box.
+TEST_P(LiberacaoExportacaoInterna, ALookUpLeavesNothingToTheNextUnitAndACorrectionComesBackWhole)
+{
+    const QString obs = QStringLiteral("OBS").leftJustified(400, QLatin1Char('W'));
+    const QDateTime saida(QDate(2025, 3, 12), QTime(9, 0, 37));
+    const qint64 liberada = recebida();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 17, CRUN_INTER_OUT = 77, BKG_ID = ?, NAV_ID_OUT = ?, "
+                           "VIAGEM_OUT = '045W', PORT_ID_DEST_OUT = ?, PORT_ID_DESC_OUT = ?, CLIENTE_ID_OUT = ?, OBS_OUT = ?, "
+                           "LACRE_PORTA = 'LT-9', LACRE_EXPORT = ?, LACRE_MAQUINA = 'LM-7', TEMPERATURA = '-20', UMIDIDADE = '50', "
+                           "VENTILACAO = '30', CRUN_HANDLING_OUT = 'T', CRUN_PROBE = 'N', DATA_OUT = ? WHERE CRUN_ID = ?"),
+            {bkgId, kNavio, kPorto, kPortoFinal, kCliente, obs, kLacre, saida, liberada});
+    const QString seguinte = numeroComDigito(QStringLiteral("ROZU765432"));
+    const qint64 crunSeguinte = recebida(seguinte);
+    const QString guardada = QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_INTER_OUT = 77 AND OBS_OUT = ? "
+                                            "AND DATA_OUT = ? AND LACRE_PORTA = 'LT-9' AND LACRE_EXPORT = ? AND LACRE_MAQUINA = 'LM-7' "
+                                            "AND TEMPERATURA = '-20' AND UMIDIDADE = '50' AND VENTILACAO = '30' AND CRUN_HANDLING_OUT = 'T' "
+                                            "AND VIAGEM_OUT = '045W' AND BKG_ID = ? AND CLIENTE_ID_OUT = ?");
+    abre<frmLibVzExpInt>();
+
+    digitaNumero();
+    fechaAvulsas();
+    ASSERT_TRUE(form()->emCorrecao());
+    ASSERT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), obs);
+    ASSERT_EQ(texto(QStringLiteral("txtLacreMaq")), QStringLiteral("LM-7"));
+    digitaNumero(seguinte);
+    for (const char* caixa : {"txtNBooking", "txtLacreTerm", "msktLacreExp", "txtLacreMaq", "txtTemp", "txtUmidade", "txtVentilacao",
+                              "txtCodArm", "txtCodCliente"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+    EXPECT_FALSE(acha<QCheckBox>(tela, QStringLiteral("chkHandling"))->isChecked());
+    EXPECT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), QString());
+    EXPECT_EQ(rotulo(QStringLiteral("lblViagem")), QString());
+    digitaBooking();
+    fechaAvulsas();
+    digitaLacre(QStringLiteral("ROZ1002"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(daVisita(crunSeguinte, QStringLiteral("CRUN_COMPLETED")).toString(), QStringLiteral("T"));
+    EXPECT_TRUE(daVisita(crunSeguinte, QStringLiteral("CRUN_HANDLING_OUT")).isNull());
+    for (const char* coluna : {"OBS_OUT", "LACRE_PORTA", "LACRE_MAQUINA"})
+        EXPECT_EQ(daVisita(crunSeguinte, QString::fromLatin1(coluna)).toString(), QString()) << coluna;
+    // The booking's own reefer settings.
+    EXPECT_EQ(daVisita(crunSeguinte, QStringLiteral("TEMPERATURA")).toString(), QStringLiteral("-18"));
+
+    digitaNumero();
+    fechaAvulsas();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(guardada, {liberada, obs, saida, kLacre, bkgId, kCliente}), 1);
+}
+
 // The release date: not before the unit's entry day (Gravar off), any time of that day; an invalid
 // date is told; leaving for Limpar checks nothing. The save refuses a release after the server's
 // minute and one not after the survey.

@@ -210,6 +210,80 @@ TEST_P(LiberacaoTransferencia, ACorrectionKeepsTheInterchangeNumberAndTheBooking
     EXPECT_TRUE(captura->trabalhos.isEmpty());
 }
 
+// What a look-up filled belongs to its unit. A release loaded for correction shows its document,
+// service request, seals, "Handling Free", remark, destination and driver; a truck's pre-registration
+// shows its document, destination, terminal, carrier and driver. The next unit's look-up empties all of
+// it, so that unit's save stores only what was typed for it (and a plate typed then finds its own
+// truck, not a document left standing). Loaded again and saved untouched, the correction comes back
+// as stored: its moment's seconds, texts wider than their boxes.
+TEST_P(LiberacaoTransferencia, ALookUpLeavesNothingToTheNextUnitAndACorrectionComesBackWhole)
+{
+    const QString obs = QStringLiteral("OBS").leftJustified(400, QLatin1Char('W'));
+    const QString doc = QStringLiteral("DOC-").leftJustified(30, QLatin1Char('9'));
+    const QString solicitacao = QStringLiteral("SS-").leftJustified(30, QLatin1Char('7'));
+    const QDateTime saida = agoraServidor().addSecs(-7200);
+    const QDateTime saidaComSegundos(saida.date(), QTime(saida.time().hour(), saida.time().minute(), 37));
+    const qint64 liberada = noDeposito();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 14, CRUN_INTER_OUT = 77, TERM_ID_OUT = ?, "
+                           "PORT_ID_DESC_OUT = ?, TRANSP_ID_OUT = ?, PLACA_OUT = 'XYZ9A88', MOTO_ID_OUT = 20, MOTOR_OUT = 'JOSE DA SILVA', "
+                           "LACRE_PORTA = 'LT-9', LACRE_MAQUINA = 'LM-7', LACRE_VENT = 'LV-5', SOLIC_SERV_OUT = ?, CRUN_DOC_OUT = ?, "
+                           "CRUN_HANDLING_OUT = 'T', OBS_OUT = ?, ARM_ID_OUT = ?, DATA_OUT = ? WHERE CRUN_ID = ?"),
+            {kTerminal, kPorto, kTransp, solicitacao, doc, obs, kLinha, saidaComSegundos, liberada});
+    const QString seguinte = numeroComDigito(QStringLiteral("MSCU765432"));
+    const qint64 crunSeguinte = noDeposito(seguinte);
+    const QString terceira = numeroComDigito(QStringLiteral("MSCU765433"));
+    noDeposito(terceira);
+    preCadastroTra({.bkgId = documento(QStringLiteral("BKG-T1"))});
+    const QString guardada = QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_INTER_OUT = 77 AND OBS_OUT = ? "
+                                            "AND DATA_OUT = ? AND SOLIC_SERV_OUT = ? AND CRUN_DOC_OUT = ? AND CRUN_HANDLING_OUT = 'T' "
+                                            "AND LACRE_VENT = 'LV-5' AND LACRE_MAQUINA = 'LM-7' AND LACRE_PORTA = 'LT-9' "
+                                            "AND PLACA_OUT = 'XYZ9A88' AND PORT_ID_DESC_OUT = ? AND TERM_ID_OUT = ?");
+    abre<frmLibVzTransf>();
+    acha<QCheckBox>(tela, QStringLiteral("chkImpress"))->setChecked(false);
+
+    // The correction, then the next unit with its truck typed: nothing of the correction goes with it.
+    digitaNumero();
+    volta();
+    ASSERT_TRUE(form()->emCorrecao());
+    ASSERT_EQ(texto(QStringLiteral("txtDoc")), doc);
+    ASSERT_EQ(texto(QStringLiteral("txtSolicServ")), solicitacao);
+    digitaNumero(seguinte);
+    for (const char* caixa : {"txtDoc", "txtSolicServ", "txtLacreVent", "txtRg", "txtPortoDesc", "txtMotorista"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+    preencheCaminhao(QStringLiteral("KLM2B34"));
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    QVariantMap v = visita(crunSeguinte);
+    EXPECT_EQ(v.value("CRUN_COMPLETED").toString(), QStringLiteral("T"));
+    for (const char* coluna : {"CRUN_DOC_OUT", "SOLIC_SERV_OUT", "LACRE_VENT", "CRUN_HANDLING_OUT", "BKG_ID"})
+        EXPECT_TRUE(v.value(coluna).isNull()) << coluna;
+    for (const char* coluna : {"OBS_OUT", "LACRE_PORTA", "LACRE_MAQUINA"})
+        EXPECT_EQ(v.value(coluna).toString(), QString()) << coluna;
+    EXPECT_EQ(v.value("PLACA_OUT").toString(), QStringLiteral("KLM2B34"));
+
+    // A truck's pre-registration fills the release; the next look-up takes nothing of it.
+    digitaNumero(terceira);
+    digitaPlaca();
+    volta();
+    ASSERT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("BKG-T1"));
+    ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+    digitaNumero(terceira);
+    for (const char* caixa : {"txtDoc", "txtRg", "txtPortoDesc", "txtTerminal", "txtCodTransp", "txtMotorista"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+    EXPECT_EQ(form()->bookingLembrado(), 0);
+    EXPECT_EQ(form()->preCadastroLembrado(), 0);
+
+    // The correction loaded again and saved untouched comes back as stored.
+    digitaNumero();
+    volta();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(guardada, {liberada, obs, saidaComSegundos, solicitacao, doc, kPorto, kTerminal}), 1);
+}
+
 // A number that fails two format tests is told once per test, in turn, and looked up all the same.
 TEST_P(LiberacaoTransferencia, EveryFailedFormatTestIsToldInTurn)
 {
@@ -447,6 +521,35 @@ TEST_P(LiberacaoTransferencia, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
         preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
         EXPECT_EQ(prompts.textos(), QStringList());
         EXPECT_EQ(texto(QStringLiteral("txtMotorista")), c.fica);
+    }
+}
+
+// The truck's pre-registration gives the driver's CPF when it holds one: a blank one empties the box
+// (the CPF typed before does not stay), a null one leaves what was typed.
+TEST_P(LiberacaoTransferencia, APreRegistrationsBlankCpfEmptiesTheBoxAndANullOneLeavesIt)
+{
+    noDeposito();
+    const qint64 precad = preCadastroTra({.bkgId = documento(QStringLiteral("BKG-T1"))});
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (21, ?, ?, 'PEDRO')"), {kCpfNovo, kCpfNovo});
+    const struct {
+        QVariant cpf;
+        QString fica;
+    } casos[] = {
+        {QVariant(QMetaType::fromType<QString>()), kCpfNovo},
+        {QStringLiteral("  "), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cpf.toString().toStdString());
+        executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_RG = ? WHERE PRECAD_ID = ?"), {c.cpf, precad});
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzTransf>();
+        digitaNumero();
+        digita(tela, QStringLiteral("txtRg"), kCpfNovo);
+        digitaPlaca();
+        volta();
+        EXPECT_EQ(form()->preCadastroLembrado(), precad);
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), c.fica);
     }
 }
 
