@@ -418,6 +418,59 @@ TEST_P(Descarga, ClearingKeepsTheVisitLoadedForCorrection)
     EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
 }
 
+
+// "Fixar os dados" keeps the discharge's common fields for the next unit, also those the discharge list
+// and the truck's pre-registration filled: the next unit's container check (here a unit on no list)
+// leaves them, after a save as after Limpar, and its save writes them.
+TEST_P(Descarga, TheFixedDataALookUpFilledStayForTheNextUnit)
+{
+    const struct {
+        const char* caminho;
+        QString primeiro, segundo;
+        bool grava;
+    } casos[] = {
+        {"after a save", kNumero, numeroComDigito(QStringLiteral("TGHU100001")), true},
+        {"after Limpar", numeroComDigito(QStringLiteral("MSCU765430")), numeroComDigito(QStringLiteral("TGHU100002")), false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caminho);
+        naDescarga(k.primeiro, unidade(k.primeiro));
+        preCadastro(k.primeiro);
+        reabre(true);
+        prompts.limpa();
+        acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+        digitaNumero(k.primeiro);
+        ASSERT_EQ(texto(QStringLiteral("txtCodNav")), QStringLiteral("MSCA"));
+        clica(tela, k.grava ? QStringLiteral("cmdGravar") : QStringLiteral("cmdLimpar"));
+        ASSERT_EQ(prompts.textos(), QStringList());
+
+        digitaNumero(k.segundo);
+        for (const auto& [caixa, fica] : {std::pair{"txtCodArm", "MSC"}, {"txtCodNav", "MSCA"}, {"txtViagem", "123N"}, {"txtPortoOrig", "BRSSZ"},
+                                          {"txtTerminal", "BTP"}, {"txtDoc", "SS-77"}, {"txtDepot", "SSZ"}, {"txtCodTransp", "RAP"}})
+            EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString::fromLatin1(fica)) << caixa;
+        preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22G1"), QStringLiteral("txtTara"));
+        digita(tela, QStringLiteral("txtTara"), QStringLiteral("2100"));
+        digita(tela, QStringLiteral("txtMGW"), QStringLiteral("30480"));
+        acha<QLineEdit>(tela, QStringLiteral("rozDTManuf"))->setText(QStringLiteral("05/2018"));
+        preenche(QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"), QStringLiteral("txtRg"));
+        preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        ASSERT_EQ(prompts.textos(), QStringList());
+        auto v = db().exec(QStringLiteral("SELECT ARM_ID, NAV_ID_IN, VIAGEM_IN, PORT_ID_IN, TERM_ID_IN, SOLIC_SERV_IN, DEPOT_ID, TRANSP_ID_IN "
+                                          "FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
+                           {k.segundo});
+        ASSERT_TRUE(v.next());
+        EXPECT_EQ(v.value(0).toInt(), kLinha);
+        EXPECT_EQ(v.value(1).toInt(), kNavio);
+        EXPECT_EQ(v.value(2).toString(), QStringLiteral("123N"));
+        EXPECT_EQ(v.value(3).toInt(), kPorto);
+        EXPECT_EQ(v.value(4).toInt(), kTerminal);
+        EXPECT_EQ(v.value(5).toString(), QStringLiteral("SS-77"));
+        EXPECT_EQ(v.value(6).toInt(), kDeposito);
+        EXPECT_EQ(v.value(7).toInt(), kTransp);
+    }
+}
 // The discharge list and the truck's pre-registration fill a new entry with each value they hold: a
 // blank remark, voyage or plate is written (over what the clerk typed too), a null one leaves the box,
 // which then holds only what the clerk typed: nothing of the unit shown before stays either way.
