@@ -189,6 +189,27 @@ TEST_P(EntradaLeasingTela, OffHireReturnsAUnitOnItsAuthorisationWithThePreRegist
     EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("DEVOLUCAO DE OF HIRE")));
 }
 
+// "Fixar os dados" keeps what the clearing after a save keeps for the next unit, also what the truck's
+// pre-registration filled: the next unit's check (a unit with no pre-registration) leaves the carrier and
+// the depot.
+TEST_P(EntradaLeasingTela, OffHireFixedDataThePreRegistrationFilledStayForTheNextUnit)
+{
+    const qint64 cntrId = unidade(kNumero);
+    autorizacao(QStringLiteral("A1"), hoje(), {cntrId});
+    preCadastroOffHire(kNumero, QStringLiteral("A1"));
+    autorizacao(QStringLiteral("A2"), hoje(), {unidade(kOutro)});
+    abre<frmRecVzOffHire>();
+    caixaDeMarcar(QStringLiteral("chkFixa"))->setChecked(true);
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+    ASSERT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    preenche(QStringLiteral("txtCntr"), kOutro, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("A2"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    EXPECT_EQ(texto(QStringLiteral("txtDepot")), QStringLiteral("SSZ"));
+}
+
 // The authorisation check refuses an expired authorisation and one that does not list the unit, and an
 // authorisation accepted for one unit is not carried to the next.
 TEST_P(EntradaLeasingTela, OffHireAuthorisationBelongsToTheUnitItWasAcceptedFor)
