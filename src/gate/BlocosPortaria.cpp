@@ -269,9 +269,10 @@ void BlocoMotorista::confereCpf()
             txtRg->clear();
         return;
     }
-    // A null name leaves the box as it is; a blank one empties it.
+    // A null name leaves the box as it is; a blank one empties it. The register's name is a look-up's
+    // fill: the next unit's look-up empties it unless the clerk typed over it.
     if (m->nome)
-        txtMotorista->setText(m->nome->trimmed());
+        lugarDoBloco(txtMotorista).preenche(txtMotorista, m->nome->trimmed(), Preenchimento::Modo::NovaLinha);
     cpfDoMotorista_ = cpf;
     motoId_ = m->id;
 }

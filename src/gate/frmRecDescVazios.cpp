@@ -329,7 +329,10 @@ void frmRecDescVazios::conferePlaca()
         return;
     // The driver the ship's discharge schedule lists for this truck.
     Ampulheta ampulheta;
-    mot->txtRg->setText(CpfMotoristaScheduleImp(banco(), navio_->id().toLongLong(), txtViagem->text(), placa));
+    // Overwritten, and emptied when the schedule lists no driver for the plate; a look-up's fill, which
+    // the next unit's look-up empties.
+    preenchimento_->preenche(mot->txtRg, CpfMotoristaScheduleImp(banco(), navio_->id().toLongLong(), txtViagem->text(), placa),
+                             Preenchimento::Modo::Correcao);
     ampulheta.restaura();
     if (!mot->txtRg->text().trimmed().isEmpty())
         mot->confereCpf();

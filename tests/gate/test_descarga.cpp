@@ -419,6 +419,44 @@ TEST_P(Descarga, ClearingKeepsTheVisitLoadedForCorrection)
 }
 
 
+// The driver a look-up put on the screen belongs to the unit it was looked up for: the CPF the truck's
+// pre-registration or the ship's schedule gave, and the name the CPF check found for it, go when the
+// next unit is looked up.
+TEST_P(Descarga, TheDriverALookUpFilledGoesWithTheNextUnit)
+{
+    const qint64 sche = insere(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, '123N', ?) RETURNING SCHE_ID"),
+                               {kNavio, kTerminal});
+    executa(QStringLiteral("INSERT INTO SCHEDULE_MOTO (SCHE_ID, MOTO_CPF, MOTO_NOME, PLACA) VALUES (?, ?, 'CARLOS', 'XYZ9A87')"), {sche, kCpf});
+    const struct {
+        const char* quem;
+        QString primeiro;
+        bool daEscala;   // the clerk types ship, voyage and plate: the schedule gives the driver
+    } casos[] = {
+        {"the pre-registration's driver", kNumero, false},
+        {"the schedule's driver", numeroComDigito(QStringLiteral("TGHU100004")), true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.quem);
+        if (!k.daEscala) {
+            naDescarga(k.primeiro, unidade(k.primeiro));
+            preCadastro(k.primeiro);
+        }
+        reabre(true);
+        digitaNumero(k.primeiro);
+        if (k.daEscala) {
+            preenche(QStringLiteral("txtCodNav"), QStringLiteral("MSCA"), QStringLiteral("txtViagem"));
+            digita(tela, QStringLiteral("txtViagem"), QStringLiteral("123N"));
+            preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
+            preenche(QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"), QStringLiteral("txtRg"));
+        }
+        ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+        ASSERT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+        digitaNumero(numeroComDigito(QStringLiteral("TGHU100005")));
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QString());
+    }
+}
+
 // "Fixar os dados" keeps the discharge's common fields for the next unit, also those the discharge list
 // and the truck's pre-registration filled: the next unit's container check (here a unit on no list)
 // leaves them, after a save as after Limpar, and its save writes them.
