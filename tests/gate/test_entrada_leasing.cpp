@@ -299,6 +299,22 @@ TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRent
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
 }
 
+// Rental return: with "Fixar os dados" ticked, Limpar keeps depot, carrier and service request, also
+// when a loaded visit filled them, and the next unit's check leaves them.
+TEST_P(EntradaLeasingTela, RentalReturnFixedDataALoadedVisitFilledStayForTheNextUnit)
+{
+    const qint64 crun = visitaAberta(kNumero, unidade(kNumero), 7);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET TRANSP_ID_IN = ?, SOLIC_SERV_IN = 'SS-9' WHERE CRUN_ID = ?"), {kTransp, crun});
+    abre<frmRecDescVaziosLocacao>();
+    caixaDeMarcar(QStringLiteral("chkFixa"))->setChecked(true);
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtPlaca"));
+    ASSERT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    clica(tela, QStringLiteral("cmdLimpar"));
+    preenche(QStringLiteral("txtCntr"), numeroComDigito(QStringLiteral("TGHU100006")), QStringLiteral("txtPlaca"));
+    for (const auto& [caixa, fica] : {std::pair{"txtDepot", "SSZ"}, {"txtCodTransp", "RAP"}, {"txtDoc", "SS-9"}})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString::fromLatin1(fica)) << caixa;
+}
+
 // A contract that does not list the unit is told, its box emptied, and kept for the entry.
 TEST_P(EntradaLeasingTela, RentalReturnKeepsAContractThatDoesNotListTheUnit)
 {
