@@ -163,6 +163,12 @@ void FormPortaria::aoLimpar(std::function<void()> limpa)
     });
 }
 
+void FormPortaria::fixaComOsDados(QCheckBox* chkFixa, std::initializer_list<QWidget*> caixas)
+{
+    for (QWidget* caixa : caixas)
+        preenchimento_->mantem(caixa, [chkFixa] { return chkFixa->isChecked(); });
+}
+
 namespace {
 const QString kCondicaoDepositoEmUso = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
 }  // namespace

@@ -95,6 +95,9 @@ protected:
     // Limpar forgets the fills (novaConsulta) and runs `limpa`; a failure inside it is told, never thrown
     // to the event loop.
     void aoLimpar(std::function<void()> limpa);
+    // The boxes "Fixar os dados" keeps for the next unit: while the tick is on, a new look-up leaves
+    // them as they are, whatever look-up filled them (a pair by its code box).
+    void fixaComOsDados(QCheckBox* chkFixa, std::initializer_list<QWidget*> caixas);
 
     // The code and name pairs several gate screens declare alike: the ships, the ports, and the depots
     // in use (active, not closed).

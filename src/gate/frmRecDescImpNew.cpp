@@ -81,6 +81,9 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
            mot->txtRg, mot->txtMotorista, txtCodNav, navio_->combo(), txtViagem, txtPortoOrig, porto_->combo(), chkImpress, txtCodCliente,
            cliente_->combo(), txtDepot, deposito_->combo(), txtObs, cmdGravar, cmdSair, cmdLimpar});
 
+    // What Limpa keeps with "Fixar os dados" stays for the next unit also when a look-up filled it.
+    fixaComOsDados(chkFixa, {mot->txtCodTransp, txtCodNav, txtViagem, txtPortoOrig, txtCodCliente, txtDepot});
+
     // The truck check's pre-registration belongs to the plate it accepted it for.
     connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != placaLembrada_)

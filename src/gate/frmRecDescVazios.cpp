@@ -87,6 +87,9 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
     lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
     grade->addWidget(lblInter, 11, 4, 1, 2);
     grade->setColumnStretch(7, 1);
+    // What Limpa keeps with "Fixar os dados" stays for the next unit of the same discharge also when
+    // the discharge list, the pre-registration or a loaded visit filled it (Handling Free is no fill).
+    fixaComOsDados(chkFixa, {txtCodArm, txtCodNav, txtViagem, txtPortoOrig, txtTerminal, txtDoc, txtDepot, mot->txtCodTransp});
 
     ordem({txtCntr, txtTpCntr, cntr->cboTpCntr, txtCodArm, armador_->combo(), txtTara, quando->rozDTPEntrada, quando->rozHora, chkFixa,
            txtMGW, txtCodNav, navio_->combo(), txtViagem, txtPortoOrig, porto_->combo(), cntr->rozDTManuf, txtTerminal,
@@ -326,7 +329,10 @@ void frmRecDescVazios::conferePlaca()
         return;
     // The driver the ship's discharge schedule lists for this truck.
     Ampulheta ampulheta;
-    mot->txtRg->setText(CpfMotoristaScheduleImp(banco(), navio_->id().toLongLong(), txtViagem->text(), placa));
+    // Overwritten, and emptied when the schedule lists no driver for the plate; a look-up's fill, which
+    // the next unit's look-up empties.
+    preenchimento_->preenche(mot->txtRg, CpfMotoristaScheduleImp(banco(), navio_->id().toLongLong(), txtViagem->text(), placa),
+                             Preenchimento::Modo::Correcao);
     ampulheta.restaura();
     if (!mot->txtRg->text().trimmed().isEmpty())
         mot->confereCpf();

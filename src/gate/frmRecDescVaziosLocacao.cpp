@@ -72,6 +72,8 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
     ordem({txtCntr, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg, mot->txtMotorista, chkHandling, txtNContrato,
            quando->rozDTPEntrada, quando->rozHora, chkFixa, chkImpress, txtDepot, deposito_->combo(), txtDoc, txtObs, cmdGravar, cmdSair,
            cmdLimpar});
+    // What Limpa keeps with "Fixar os dados" stays for the next unit also when a look-up filled it.
+    fixaComOsDados(chkFixa, {txtDepot, mot->txtCodTransp, txtDoc});
 
     connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != numeroLembrado_)

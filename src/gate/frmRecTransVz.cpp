@@ -75,9 +75,8 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
     lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
     grade->addWidget(lblInter, 9, 4, 1, 2);
     grade->setColumnStretch(7, 1);
-    // "Fixar os dados" keeps these from one unit to the next, whatever look-up filled them.
-    for (QWidget* fixo : std::initializer_list<QWidget*>{txtDoc, txtCodArm, txtDepot, mot->txtCodTransp, txtObs, txtSolicServ})
-        preenchimento_->mantem(fixo, [this] { return chkFixa->isChecked(); });
+    // What the clearing after a save keeps with "Fixar os dados" (Handling Free is no fill).
+    fixaComOsDados(chkFixa, {txtDoc, txtCodArm, txtDepot, mot->txtCodTransp, txtObs, txtSolicServ});
 
     ordem({cntr->txtCntr, cntr->txtTpCntr, cntr->cboTpCntr, cntr->txtTara, quando->rozDTPEntrada, quando->rozHora, chkImpress,
            cntr->rozDTManuf, cntr->txtMGW, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg, mot->txtMotorista, txtCodArm,

@@ -55,6 +55,10 @@ frmRecVzOffHire::frmRecVzOffHire(QWidget* pai)
            chkHandling, chkFixa, chkImpress, txtLeasing, leasing_->combo(), txtMarca, txtCodArm, armador_->combo(), txtSolicServ, txtDepot,
            deposito_->combo(), mot->txtCodTransp, mot->cboTransp, txtObs, cmdGravar, cmdSair, cmdLimpar});
 
+    // What the clearing after a save keeps with "Fixar os dados" stays for the next unit also when a
+    // look-up filled it.
+    fixaComOsDados(chkFixa, {txtDepot, txtCodArm, txtLeasing, mot->txtCodTransp, txtObs, txtSolicServ, txtMarca});
+
     aoPerderFoco(txtNContrato, [this](QWidget* novoFoco) { confereAutorizacao(novoFoco); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoLimpar([this] { LimpaTela(); });

@@ -418,6 +418,97 @@ TEST_P(Descarga, ClearingKeepsTheVisitLoadedForCorrection)
     EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
 }
 
+
+// The driver a look-up put on the screen belongs to the unit it was looked up for: the CPF the truck's
+// pre-registration or the ship's schedule gave, and the name the CPF check found for it, go when the
+// next unit is looked up.
+TEST_P(Descarga, TheDriverALookUpFilledGoesWithTheNextUnit)
+{
+    const qint64 sche = insere(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, '123N', ?) RETURNING SCHE_ID"),
+                               {kNavio, kTerminal});
+    executa(QStringLiteral("INSERT INTO SCHEDULE_MOTO (SCHE_ID, MOTO_CPF, MOTO_NOME, PLACA) VALUES (?, ?, 'CARLOS', 'XYZ9A87')"), {sche, kCpf});
+    const struct {
+        const char* quem;
+        QString primeiro;
+        bool daEscala;   // the clerk types ship, voyage and plate: the schedule gives the driver
+    } casos[] = {
+        {"the pre-registration's driver", kNumero, false},
+        {"the schedule's driver", numeroComDigito(QStringLiteral("TGHU100004")), true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.quem);
+        if (!k.daEscala) {
+            naDescarga(k.primeiro, unidade(k.primeiro));
+            preCadastro(k.primeiro);
+        }
+        reabre(true);
+        digitaNumero(k.primeiro);
+        if (k.daEscala) {
+            preenche(QStringLiteral("txtCodNav"), QStringLiteral("MSCA"), QStringLiteral("txtViagem"));
+            digita(tela, QStringLiteral("txtViagem"), QStringLiteral("123N"));
+            preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
+            preenche(QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"), QStringLiteral("txtRg"));
+        }
+        ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+        ASSERT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+        digitaNumero(numeroComDigito(QStringLiteral("TGHU100005")));
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QString());
+    }
+}
+
+// "Fixar os dados" keeps the discharge's common fields for the next unit, also those the discharge list
+// and the truck's pre-registration filled: the next unit's container check (here a unit on no list)
+// leaves them, after a save as after Limpar, and its save writes them.
+TEST_P(Descarga, TheFixedDataALookUpFilledStayForTheNextUnit)
+{
+    const struct {
+        const char* caminho;
+        QString primeiro, segundo;
+        bool grava;
+    } casos[] = {
+        {"after a save", kNumero, numeroComDigito(QStringLiteral("TGHU100001")), true},
+        {"after Limpar", numeroComDigito(QStringLiteral("MSCU765430")), numeroComDigito(QStringLiteral("TGHU100002")), false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caminho);
+        naDescarga(k.primeiro, unidade(k.primeiro));
+        preCadastro(k.primeiro);
+        reabre(true);
+        prompts.limpa();
+        acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+        digitaNumero(k.primeiro);
+        ASSERT_EQ(texto(QStringLiteral("txtCodNav")), QStringLiteral("MSCA"));
+        clica(tela, k.grava ? QStringLiteral("cmdGravar") : QStringLiteral("cmdLimpar"));
+        ASSERT_EQ(prompts.textos(), QStringList());
+
+        digitaNumero(k.segundo);
+        for (const auto& [caixa, fica] : {std::pair{"txtCodArm", "MSC"}, {"txtCodNav", "MSCA"}, {"txtViagem", "123N"}, {"txtPortoOrig", "BRSSZ"},
+                                          {"txtTerminal", "BTP"}, {"txtDoc", "SS-77"}, {"txtDepot", "SSZ"}, {"txtCodTransp", "RAP"}})
+            EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString::fromLatin1(fica)) << caixa;
+        preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22G1"), QStringLiteral("txtTara"));
+        digita(tela, QStringLiteral("txtTara"), QStringLiteral("2100"));
+        digita(tela, QStringLiteral("txtMGW"), QStringLiteral("30480"));
+        acha<QLineEdit>(tela, QStringLiteral("rozDTManuf"))->setText(QStringLiteral("05/2018"));
+        preenche(QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"), QStringLiteral("txtRg"));
+        preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        ASSERT_EQ(prompts.textos(), QStringList());
+        auto v = db().exec(QStringLiteral("SELECT ARM_ID, NAV_ID_IN, VIAGEM_IN, PORT_ID_IN, TERM_ID_IN, SOLIC_SERV_IN, DEPOT_ID, TRANSP_ID_IN "
+                                          "FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
+                           {k.segundo});
+        ASSERT_TRUE(v.next());
+        EXPECT_EQ(v.value(0).toInt(), kLinha);
+        EXPECT_EQ(v.value(1).toInt(), kNavio);
+        EXPECT_EQ(v.value(2).toString(), QStringLiteral("123N"));
+        EXPECT_EQ(v.value(3).toInt(), kPorto);
+        EXPECT_EQ(v.value(4).toInt(), kTerminal);
+        EXPECT_EQ(v.value(5).toString(), QStringLiteral("SS-77"));
+        EXPECT_EQ(v.value(6).toInt(), kDeposito);
+        EXPECT_EQ(v.value(7).toInt(), kTransp);
+    }
+}
 // The discharge list and the truck's pre-registration fill a new entry with each value they hold: a
 // blank remark, voyage or plate is written (over what the clerk typed too), a null one leaves the box,
 // which then holds only what the clerk typed: nothing of the unit shown before stays either way.

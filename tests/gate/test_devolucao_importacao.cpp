@@ -445,6 +445,25 @@ TEST_P(DevolucaoImportacao, ABlankVoyageOfThePreRegistrationEmptiesTheBox)
     v.finish();
 }
 
+// "Fixar os dados" keeps the trip's common fields for the next unit, also those the truck's
+// pre-registration filled: the next unit's container check (here one with no pre-registration) leaves
+// them.
+TEST_P(DevolucaoImportacao, TheFixedTripFieldsAPreRegistrationFilledStayForTheNextUnit)
+{
+    unidade(kNumero);
+    preCadastroImportacao(kNumero);
+    abre<frmRecDescImpNew>();
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    digitaNumero(kNumero);
+    volta();
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    digitaNumero(numeroComDigito(QStringLiteral("TGHU100003")));
+    for (const auto& [caixa, fica] : {std::pair{"txtCodTransp", "RAP"}, {"txtCodNav", "MSCA"}, {"txtViagem", "045S"}, {"txtPortoOrig", "BRSSZ"},
+                                      {"txtCodCliente", "IMP"}, {"txtDepot", "SSZ"}})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString::fromLatin1(fica)) << caixa;
+}
+
 // The menu item opens the screen for a master user, through the gate area's registry.
 TEST_P(DevolucaoImportacao, TheFormOpensFromTheMainMenu)
 {

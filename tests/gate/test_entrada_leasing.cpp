@@ -189,6 +189,27 @@ TEST_P(EntradaLeasingTela, OffHireReturnsAUnitOnItsAuthorisationWithThePreRegist
     EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("DEVOLUCAO DE OF HIRE")));
 }
 
+// "Fixar os dados" keeps what the clearing after a save keeps for the next unit, also what the truck's
+// pre-registration filled: the next unit's check (a unit with no pre-registration) leaves the carrier and
+// the depot.
+TEST_P(EntradaLeasingTela, OffHireFixedDataThePreRegistrationFilledStayForTheNextUnit)
+{
+    const qint64 cntrId = unidade(kNumero);
+    autorizacao(QStringLiteral("A1"), hoje(), {cntrId});
+    preCadastroOffHire(kNumero, QStringLiteral("A1"));
+    autorizacao(QStringLiteral("A2"), hoje(), {unidade(kOutro)});
+    abre<frmRecVzOffHire>();
+    caixaDeMarcar(QStringLiteral("chkFixa"))->setChecked(true);
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+    ASSERT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    preenche(QStringLiteral("txtCntr"), kOutro, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("A2"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    EXPECT_EQ(texto(QStringLiteral("txtDepot")), QStringLiteral("SSZ"));
+}
+
 // The authorisation check refuses an expired authorisation and one that does not list the unit, and an
 // authorisation accepted for one unit is not carried to the next.
 TEST_P(EntradaLeasingTela, OffHireAuthorisationBelongsToTheUnitItWasAcceptedFor)
@@ -276,6 +297,22 @@ TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRent
     ASSERT_EQ(captura->trabalhos.size(), 1);
     EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("RECEBIMENTO DE PULMAO VAZIO")));
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+// Rental return: with "Fixar os dados" ticked, Limpar keeps depot, carrier and service request, also
+// when a loaded visit filled them, and the next unit's check leaves them.
+TEST_P(EntradaLeasingTela, RentalReturnFixedDataALoadedVisitFilledStayForTheNextUnit)
+{
+    const qint64 crun = visitaAberta(kNumero, unidade(kNumero), 7);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET TRANSP_ID_IN = ?, SOLIC_SERV_IN = 'SS-9' WHERE CRUN_ID = ?"), {kTransp, crun});
+    abre<frmRecDescVaziosLocacao>();
+    caixaDeMarcar(QStringLiteral("chkFixa"))->setChecked(true);
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtPlaca"));
+    ASSERT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    clica(tela, QStringLiteral("cmdLimpar"));
+    preenche(QStringLiteral("txtCntr"), numeroComDigito(QStringLiteral("TGHU100006")), QStringLiteral("txtPlaca"));
+    for (const auto& [caixa, fica] : {std::pair{"txtDepot", "SSZ"}, {"txtCodTransp", "RAP"}, {"txtDoc", "SS-9"}})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString::fromLatin1(fica)) << caixa;
 }
 
 // A contract that does not list the unit is told, its box emptied, and kept for the entry.
