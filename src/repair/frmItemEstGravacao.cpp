@@ -154,9 +154,11 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
 
 bool frmItemEst::propoeStatus()
 {
-    // Only until the owner approves; the estimate screen stores what is proposed with its own save.
-    if (est::data(est_->rozDtAprovacao[0]->text()).isValid())
-        return true;
+    // Only while the owner's approval date box shows no date at all (a date begun counts as one); the
+    // estimate screen stores what is proposed with its own save.
+    for (const QChar ch : est_->rozDtAprovacao[0]->text())
+        if (ch.isDigit())
+            return true;
     const QString status = est_->lblStatusCntr->text().trimmed();
     if (status != QLatin1String("AE") && status != QLatin1String("AR") && status != QLatin1String("WS")) {
         est_->txtCodStatus->setText(QStringLiteral("D"));

@@ -462,6 +462,52 @@ TEST_P(TelaItem, TheProposedStatusWeighsTheLineJustSavedAgainstTheFranchise)
     }
 }
 
+// The proposal waits while the owner's approval date box shows any date, a begun one too; a deductible
+// that is no number is told and proposes nothing. The line is saved in every case.
+TEST_P(TelaItem, TheProposalRunsOnlyWithoutAnApprovalDateAndWithANumberDeductible)
+{
+    struct Caso {
+        const char* nome;
+        QString aprovacao, franquia;
+        bool propoe;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"sem data", QString(), QStringLiteral("100,00"), true, QString()},
+        {"com data", QStringLiteral("01/02/2026"), QStringLiteral("100,00"), false, QString()},
+        {"data comecada", QStringLiteral("01"), QStringLiteral("100,00"), false, QString()},
+        {"franquia sem numero", QString(), QStringLiteral("abc"), false, QStringLiteral("Por favor informe um número válido em Vlr Franquia !")},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 linha = armador(QStringLiteral("P%1").arg(n), QStringLiteral("A"));
+        const QString numero = QStringLiteral("PRPU%1").arg(400000 + n++) + QStringLiteral("0");
+        const Cenario c = cenario(numero, linha);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'WS' WHERE CRUN_ID = ?"), {c.crun});
+        frmItemEst* e = incluir(numero);
+        ASSERT_NE(e, nullptr);
+        frmEstimativas* f = tela();
+        ASSERT_EQ(f->lblStatusCntr->text().trimmed(), QStringLiteral("WS"));
+        f->rozDtAprovacao[0]->setText(k.aprovacao);
+        f->txtFranquia->setText(k.franquia);
+        const QString condicao = f->txtCodStatus->text();
+        codigos(e, QStringLiteral("O"));
+        // 70,00, below the deductible of 100,00.
+        mede(e, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
+        prompts.limpa();
+        clica(e, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagem.isEmpty() ? QStringList{} : QStringList{k.mensagem});
+        EXPECT_EQ(linhas(), 1);
+        EXPECT_EQ(f->lblStatusCntr->text(), k.propoe ? QStringLiteral("AE") : QStringLiteral("WS"));
+        EXPECT_EQ(f->txtCodStatus->text(), k.propoe ? QStringLiteral("G") : condicao);
+        executa(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA"));
+        fechaFormulario(e);
+        processa();
+    }
+}
+
 TEST_P(TelaItem, AThirdPartyWithItsOwnTariffLineIsPricedFromIt)
 {
     const qint64 tp = armador(QStringLiteral("TPL"), QStringLiteral("A"), QStringLiteral("ARM_HH = 15"));
