@@ -229,7 +229,8 @@ void buscaServico(const ConsultaServico& s)
         bool semDefinicao = false;
         for (const dados::ServicoDaTarifa& d : lista) {
             adicionaServico(s.cboServico, d.nome.toUpper(), d.servId, d.codigo, d.reparmId);
-            semDefinicao = semDefinicao || d.tipoCalculo.value_or(dados::kSemDefinicao) == dados::kSemDefinicao;
+            // Only a kind stored as one blank locks the save; a kind without any text does not.
+            semDefinicao = semDefinicao || (d.tipoCalculo && *d.tipoCalculo == dados::kSemDefinicao);
         }
         if (lista.size() == 1) {
             s.lblTpCalc->setText(lista.first().tipoCalculo.value_or(dados::kSemDefinicao));

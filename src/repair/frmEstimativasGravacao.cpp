@@ -205,6 +205,7 @@ void frmEstimativas::posGravacao(const dados::ResultadoGravacao& r)
     habilitaItens(true);
     cmdEnviado->setEnabled(true);
 
+    // A failure of a step is told and ends the chain; the estimate and the steps done stay.
     try {
         // The power-supply line of a reefer whose line charges it.
         db::Connection& c = banco();
@@ -215,13 +216,15 @@ void frmEstimativas::posGravacao(const dados::ResultadoGravacao& r)
                 const QDateTime quando(dtpDtEstimat->date(), QTime(0, 0));
                 const int usuario = sessao().UsuarioId;
                 bool temServico = true;
-                if (gravaNoBanco([&](db::Connection& cc) { temServico = dados::gravaLinhaEnergia(cc, arm, crun, quando, usuario).temServico; }) &&
-                    !temServico)
+                if (!gravaNoBanco([&](db::Connection& cc) { temServico = dados::gravaLinhaEnergia(cc, arm, crun, quando, usuario).temServico; }))
+                    return;
+                if (!temServico)
                     aviso(QStringLiteral("Armador sem o cadastro do Serviço  !"));
             }
         }
     } catch (const std::exception& e) {
         mostraFalha(e);
+        return;
     }
     RefreshGrid();
     defineEsmtTag(r.esmtId);
@@ -238,8 +241,9 @@ void frmEstimativas::posGravacao(const dados::ResultadoGravacao& r)
         modo = dados::CarimboVistoria::EstimativaEAvaria;
     const int revisao = cboRevisao->currentText().toInt();
     QDateTime stamp;
-    if (gravaNoBanco([&](db::Connection& c) { stamp = dados::carimbaVistoria(c, crun, revisao, r.esmtId, modo); }) &&
-        modo == dados::CarimboVistoria::EstimativaEAvaria)
+    if (!gravaNoBanco([&](db::Connection& c) { stamp = dados::carimbaVistoria(c, crun, revisao, r.esmtId, modo); }))
+        return;
+    if (modo == dados::CarimboVistoria::EstimativaEAvaria)
         mostraEdiEnviado(stamp);
     RefreshGrid();
 }

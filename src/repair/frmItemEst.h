@@ -65,7 +65,8 @@ private:
     void calculaMaoDeObra() override;
     void gravar() override;
     void posGravacao(const dados::ResultadoItem& r);
-    void propoeStatus();
+    // False (after the message) when the deductible is no number.
+    bool propoeStatus();
 
     QPointer<frmEstimativas> est_;
 };

@@ -66,7 +66,17 @@ void frmItemEst::gravar()
             preencheLinha(g);
             g.servico = cboServico->currentText().trimmed();
             g.damagCode = txtCodAvaria->text().trimmed();
-            g.seguro = est::numero(est_->txtSeguro->text()).value_or(0);
+            // The insurance value counts only for a line the insurance may cover; read as the estimate
+            // screen's own save reads it, and a box that holds no number is told, never taken as 0.
+            const QString p = txtCodResp->text();
+            if (p == QLatin1String("I") || p == QLatin1String("U") || p == QLatin1String("S")) {
+                const std::optional<double> seguro = est::numeroLocal(est_->txtSeguro->text());
+                if (!seguro) {
+                    aviso(QStringLiteral("Por favor informe um número válido em Vlr Seguro !"));
+                    return false;
+                }
+                g.seguro = *seguro;
+            }
             g.quantidadeCalculo = dblQuantidade;
             g.medidaCalculo = dblMedida;
             if (optUpgFull->isChecked())
@@ -107,7 +117,9 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
     // The proposal weighs the estimate with the line just saved (and whatever its recalculation
     // charged), so the grid and its totals are read again first.
     est_->RefreshGrid();
-    propoeStatus();
+    // A deductible that is no number ends the save here, as any failure of its steps does.
+    if (!propoeStatus())
+        return;
 
     if (chkValidar->isChecked()) {
         // The walk goes to the line numbered next after the saved one (after a new line, to the first
@@ -129,40 +141,42 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
         txtQuantidade->setFocus();
         return;
     }
+    // The editor stays open with the saved values; the grid stands on the line just changed (a new
+    // line leaves the grid where its reload puts it). A changed line keeps its id, so saving again
+    // changes it again; a new line's id is not kept, so saving again adds another line.
     if (!r.inclusao) {
         const QList<dados::LinhaDaGrade>& linhas = est_->rscmdReparos->linhas();
         for (int i = 0; i < linhas.size(); ++i)
             if (linhas[i].itesId == r.itesId)
                 est_->DataGrid1->setCurrentIndex(est_->rscmdReparos->index(i, 0));
     }
-    // The editor is left ready for a new line: what is typed next is added, and a stored line changes
-    // only when the clerk picks it again ("&Alterar Item" or the walk of "Validar Itens").
-    try {
-        strSemCalculo = QStringLiteral("T");
-        NovoItem();
-        valoresDoArmador();
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-    txtCodResp->setFocus(Qt::OtherFocusReason);
 }
 
-void frmItemEst::propoeStatus()
+bool frmItemEst::propoeStatus()
 {
-    // Only until the owner approves; the estimate screen stores what is proposed with its own save.
-    if (est::data(est_->rozDtAprovacao[0]->text()).isValid())
-        return;
+    // Only while the owner's approval date box shows no date at all (a date begun counts as one); the
+    // estimate screen stores what is proposed with its own save.
+    for (const QChar ch : est_->rozDtAprovacao[0]->text())
+        if (ch.isDigit())
+            return true;
     const QString status = est_->lblStatusCntr->text().trimmed();
     if (status != QLatin1String("AE") && status != QLatin1String("AR") && status != QLatin1String("WS")) {
         est_->txtCodStatus->setText(QStringLiteral("D"));
-        return;
+        return true;
     }
     const double n = est::numeroLocal(est_->lblTotGeral[2]->text()).value_or(0) - est_->CalcLavacao();
-    const double f = est::numero(est_->txtFranquia->text()).value_or(0);
+    const std::optional<double> franquia = est::numeroLocal(est_->txtFranquia->text());
+    // A deductible that is no number proposes nothing: status and condition stay as they are.
+    if (!franquia) {
+        erro(QStringLiteral("Por favor informe um número válido em Vlr Franquia !"));
+        return false;
+    }
+    const double f = *franquia;
     // The estimate without washing below the deductible: no repair authorisation is asked for.
     const bool abaixo = std::llround(f * 100) > std::llround(n * 100);
     est_->lblStatusCntr->setText(abaixo ? QStringLiteral("AE") : QStringLiteral("AR"));
     est_->txtCodStatus->setText(abaixo ? QStringLiteral("G") : QStringLiteral("D"));
+    return true;
 }
 
 }  // namespace qv

@@ -570,6 +570,31 @@ TEST_P(TelaEstimativas, AReeferOfALineThatChargesPowerIsAskedForItsSupplyLine)
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma envio da estimativa ? ")});
 }
 
+// A failure of the power-supply step is told and ends the follow-up steps: Validar is not run and the
+// survey is not stamped, while the saved estimate stays.
+TEST_P(TelaEstimativas, AFailureOfThePowerSupplyStepEndsTheFollowUpSteps)
+{
+    const qint64 linha = armador(QStringLiteral("PWR"), QStringLiteral("A"), QStringLiteral("ARM_ENERGIA = 'T'"));
+    const qint64 crun = visitaDe(QStringLiteral("RFRU1234567"), tipoReefer, entrada, linha);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = 'SP' WHERE CRUN_ID = ?"), {crun});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("RFRU"));
+    preenche(f);
+    // The line's service table is gone by the time the supply line is asked for.
+    db().execRaw(QStringLiteral("ALTER TABLE ARMADOR_SERVICOS RENAME TO ARMADOR_SERVICOS_FORA"));
+    prompts.limpa();
+    prompts.responde({true, false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.mensagens().size(), 2);
+    EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Incluir POWER SUPPLY? "));
+    EXPECT_EQ(prompts.mensagens().last().icone, Icone::Erro);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}), 1);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT DATA_AVA_ATUA FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_TRUE(f->cmdEnviado->isEnabled());
+}
+
 TEST_P(TelaEstimativas, ARozHighCubeGetsTheCargoServiceLineInTheSave)
 {
     const qint64 roz = armador(QStringLiteral("ROZ"), QStringLiteral("A"), QStringLiteral("ARM_CARGAS_SERVICOS = 'T'"));

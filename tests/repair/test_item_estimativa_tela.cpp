@@ -202,14 +202,16 @@ TEST_P(TelaItem, SurveyorAddsPricesAndSavesALineThenClosesTheEditor)
     EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("140,00"));
     EXPECT_EQ(f->txtCodStatus->text(), QStringLiteral("D"));
 
-    // The editor is left ready for a new line: a second line typed there is added and line 1 stays.
-    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0002"));
+    // The editor stays open with the saved values and without the new line's id: a line typed over
+    // them is added with the revision's next number, and line 1 stays.
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0001"));
     EXPECT_TRUE(e->lblItem->property("tag").isNull());
-    EXPECT_TRUE(e->txtCodServico->text().isEmpty());
-    EXPECT_EQ(e->txtVlrMatCobr->text(), QString());
+    EXPECT_EQ(e->txtCodServico->text(), QStringLiteral("SOLD"));
+    EXPECT_EQ(e->txtVlrMatCobr->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(e->lblTotal->text(), QStringLiteral("140,00"));
     EXPECT_EQ(e->lblArmador->text(), QStringLiteral("LINHA LIN"));
-    EXPECT_FALSE(e->cmdGravar->isEnabled());
-    EXPECT_EQ(e->strSemCalculo, QStringLiteral("T"));
+    EXPECT_TRUE(e->cmdGravar->isEnabled());
+    EXPECT_EQ(e->strSemCalculo, QStringLiteral("F"));
     codigos(e, QStringLiteral("O"));
     mede(e, QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("1"));
     clica(e, QStringLiteral("cmdGravar"));
@@ -219,7 +221,6 @@ TEST_P(TelaItem, SurveyorAddsPricesAndSavesALineThenClosesTheEditor)
     EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 1")).toDouble(), 140);
     EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 2")).toDouble(), 70);
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU1234567|Item SOLD - Talvik|Inclusao|EVA|Item Estimativa"));
-    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0003"));
 
     QPointer<frmItemEst> aberto(e);
     tecla(e, QStringLiteral("txtObservacao"), Qt::Key_Escape);
@@ -228,7 +229,7 @@ TEST_P(TelaItem, SurveyorAddsPricesAndSavesALineThenClosesTheEditor)
     EXPECT_TRUE(f->isEnabled());
 
     // "&Alterar Item" loads the grid's line: its own measures, priced and savable at once. Saved, that
-    // line changes, and the editor is again ready for a new line.
+    // line changes and stays in the editor: saved again, it changes again.
     for (int i = 0; i < f->rscmdReparos->linhas().size(); ++i)
         if (f->rscmdReparos->linhas()[i].item == 1)
             f->DataGrid1->setCurrentIndex(f->rscmdReparos->index(i, 0));
@@ -252,8 +253,21 @@ TEST_P(TelaItem, SurveyorAddsPricesAndSavesALineThenClosesTheEditor)
     EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 1")).toDouble(), 150);
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU1234567|Item SOLD - Talvik|Alteracao|EVA|Item Estimativa"));
     EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("220,00"));
-    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0003"));
-    EXPECT_TRUE(e->lblItem->property("tag").isNull());
+    const qint64 linha1 = valor(QStringLiteral("SELECT ITES_ID FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 1")).toLongLong();
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("00001"));
+    EXPECT_EQ(e->lblItem->property("tag").toLongLong(), linha1);
+    EXPECT_EQ(e->txtVlrMatCobr->text(), QStringLiteral("90"));
+    ASSERT_NE(f->linhaAtual(), nullptr);
+    EXPECT_EQ(f->linhaAtual()->itesId, linha1);
+    prompts.limpa();
+    digita(e, QStringLiteral("txtVlrMatCobr"), QStringLiteral("95"));
+    foca(e, QStringLiteral("txtObservacao"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 1")).toDouble(), 155);
+    EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU1234567|Item SOLD - Talvik|Alteracao|EVA|Item Estimativa"));
     clica(e, QStringLiteral("cmdFechar"));
     processa();
     EXPECT_TRUE(f->isEnabled());
@@ -284,6 +298,10 @@ TEST_P(TelaItem, RefusalsOfTheSaveWriteNothing)
          QStringLiteral("Este item é Upgrade ? ")},
         {"lavagem de outro tamanho", QStringLiteral("O"), QStringLiteral("MCOWW"), true, {},
          QStringLiteral("Serviço de lavagem não corresponde ao tamanho do container !")},
+        // A lessee's line weighs the insurance value: one that is no number is told, never taken as 0.
+        {"seguro sem numero", QStringLiteral("U"), QStringLiteral("SOLD"), true,
+         [](frmEstimativas* f, frmItemEst*) { f->txtSeguro->setText(QStringLiteral("abc")); },
+         QStringLiteral("Por favor informe um número válido em Vlr Seguro !")},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -444,6 +462,52 @@ TEST_P(TelaItem, TheProposedStatusWeighsTheLineJustSavedAgainstTheFranchise)
     }
 }
 
+// The proposal waits while the owner's approval date box shows any date, a begun one too; a deductible
+// that is no number is told and proposes nothing. The line is saved in every case.
+TEST_P(TelaItem, TheProposalRunsOnlyWithoutAnApprovalDateAndWithANumberDeductible)
+{
+    struct Caso {
+        const char* nome;
+        QString aprovacao, franquia;
+        bool propoe;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"sem data", QString(), QStringLiteral("100,00"), true, QString()},
+        {"com data", QStringLiteral("01/02/2026"), QStringLiteral("100,00"), false, QString()},
+        {"data comecada", QStringLiteral("01"), QStringLiteral("100,00"), false, QString()},
+        {"franquia sem numero", QString(), QStringLiteral("abc"), false, QStringLiteral("Por favor informe um número válido em Vlr Franquia !")},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 linha = armador(QStringLiteral("P%1").arg(n), QStringLiteral("A"));
+        const QString numero = QStringLiteral("PRPU%1").arg(400000 + n++) + QStringLiteral("0");
+        const Cenario c = cenario(numero, linha);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'WS' WHERE CRUN_ID = ?"), {c.crun});
+        frmItemEst* e = incluir(numero);
+        ASSERT_NE(e, nullptr);
+        frmEstimativas* f = tela();
+        ASSERT_EQ(f->lblStatusCntr->text().trimmed(), QStringLiteral("WS"));
+        f->rozDtAprovacao[0]->setText(k.aprovacao);
+        f->txtFranquia->setText(k.franquia);
+        const QString condicao = f->txtCodStatus->text();
+        codigos(e, QStringLiteral("O"));
+        // 70,00, below the deductible of 100,00.
+        mede(e, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
+        prompts.limpa();
+        clica(e, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagem.isEmpty() ? QStringList{} : QStringList{k.mensagem});
+        EXPECT_EQ(linhas(), 1);
+        EXPECT_EQ(f->lblStatusCntr->text(), k.propoe ? QStringLiteral("AE") : QStringLiteral("WS"));
+        EXPECT_EQ(f->txtCodStatus->text(), k.propoe ? QStringLiteral("G") : condicao);
+        executa(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA"));
+        fechaFormulario(e);
+        processa();
+    }
+}
+
 TEST_P(TelaItem, AThirdPartyWithItsOwnTariffLineIsPricedFromIt)
 {
     const qint64 tp = armador(QStringLiteral("TPL"), QStringLiteral("A"), QStringLiteral("ARM_HH = 15"));
@@ -497,6 +561,46 @@ TEST_P(TelaItem, AServicePricedForDryAndReeferTakesTheUnitsKindsItem)
         mede(e, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2"));
         EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(e->txtVlrMatCobr->text(), k.material);
+        fechaFormulario(e);
+        processa();
+    }
+}
+
+// A code found several times opens its list for the pick; the save is locked meanwhile only when one
+// of its items has its kind stored as one blank, not when a kind has no text at all.
+TEST_P(TelaItem, ACodeFoundSeveralTimesLocksTheSaveOnlyForAKindWithoutDefinition)
+{
+    struct Caso {
+        const char* nome;
+        QString tpCalc;
+        bool gravavel;
+    } casos[] = {{"em branco", QStringLiteral(" "), false}, {"outra letra", QStringLiteral("Z"), true}};
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 linha = armador(QStringLiteral("K%1").arg(n), QStringLiteral("A"));
+        const QString numero = QStringLiteral("KNDU%1").arg(300000 + n++) + QStringLiteral("0");
+        const Cenario c = cenario(numero, linha);
+        itemTarifa(linha, servSold, {.tpCalc = k.tpCalc, .descricao = QStringLiteral("SOLDA DUPLA")});
+        linhaEditor(c.esmt, c.crun, {1, servSold});
+        frmItemEst* e = incluir(numero);
+        ASSERT_NE(e, nullptr);
+        fechaFormulario(e);
+        processa();
+        frmEstimativas* f = tela();
+        ASSERT_EQ(f->rscmdReparos->rowCount(), 1);
+        f->DataGrid1->setCurrentIndex(f->rscmdReparos->index(0, 0));
+        clica(f, QStringLiteral("cmdAlterarItem"));
+        processa();
+        e = editor();
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->cmdGravar->isEnabled());
+        prompts.limpa();
+        digita(e, QStringLiteral("txtCodServico"), QStringLiteral("SOLD"));
+        foca(e, QStringLiteral("txtComprimento"));
+        processa();
+        EXPECT_EQ(e->cboServico->count(), 2);
+        EXPECT_EQ(e->cmdGravar->isEnabled(), k.gravavel);
         fechaFormulario(e);
         processa();
     }
