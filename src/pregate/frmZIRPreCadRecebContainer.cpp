@@ -164,6 +164,7 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
             lblOverdeu->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); color: rgb(0, 0, 0);"));
             lblOverdeu->setText(QStringLiteral("NÃO LOCALIZADO EM LISTA"));
             dataOverdue_.clear();
+            origemOverdue_ = Origem::Nenhuma;
             return;
         }
         dataOverdue_ = o->data.toString(QStringLiteral("dd/MM/yyyy HH:mm"));

@@ -332,8 +332,17 @@ const TelaIdaEVolta kTelasPreCadastros[] = {
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADASTRO WHERE PRECAD_ID = ?"), {a}); }},
 };
 
+// The receipt row's texts as wide as their columns (a driver's name, a plate, a voyage and a B/L written
+// by the outside application): shown and saved whole, and none of them left in another row's save.
+std::vector<TelaIdaEVolta> telasComTextosLargos()
+{
+    return comTextosLargos(kTelasPreCadastros, {{"PreCadastroRecebimento", {QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_PLACA"),
+                                                                           QStringLiteral("VIAGEM"), QStringLiteral("PRECAD_BL")}}});
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaPreCadastros)
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasPreCadastros), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(PreCadastrosTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test
