@@ -593,7 +593,7 @@ void frmZIRPreCadReceb::mostraEstimativa()
             total += x.material + x.maoDeObra;
     }
     if (!linhas.isEmpty())
-        lbltotal->setText(moeda_ + QStringLiteral(" - ") + kBrasil.toString(total, 'f', 2));
+        lbltotal->setText(moeda_ + QStringLiteral(" - ") + QLocale().toString(total, 'f', 2));   // the workstation's format
     cmdCancelVistoria->setEnabled(true);
 }
 

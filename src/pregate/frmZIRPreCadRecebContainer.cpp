@@ -218,8 +218,8 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
                 alertaAgendamento(**agendamento);
             return;
         }
-        if (const auto documento = dados::documentoOffHireAberto(c, numero); documento && !documento->isEmpty()) {
-            poe(consultaUnidade_, txtBl, *documento);
+        if (const auto documento = dados::documentoOffHireAberto(c, numero); documento && *documento) {
+            poe(consultaUnidade_, txtBl, **documento);
             blSaiu();
         }
         return;

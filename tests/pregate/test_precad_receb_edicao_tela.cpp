@@ -13,6 +13,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/ImpressaoDeTeste.h"
+#include "support/LocalDaEstacao.h"
 #include "support/PromptRecorder.h"
 #include "support/Relatorios.h"
 #include "support/Tela.h"
@@ -158,6 +159,8 @@ protected:
 
     std::unique_ptr<frmPrincipal> principal;
     std::unique_ptr<CapturaImpressao> captura;
+    // A workstation in Brazil: the pre-estimate's total is shown in its format.
+    LocalDaEstacao local_{QLocale(QLocale::Portuguese, QLocale::Brazil)};
 };
 
 // Incluir, an import return of a unit on the discharge list: the list fills line, B/L, voyage, type,

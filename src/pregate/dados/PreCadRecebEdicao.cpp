@@ -325,7 +325,7 @@ std::optional<UltimaSaidaDoContainer> ultimaSaidaDoContainer(db::Connection& c, 
     return u;
 }
 
-std::optional<QString> documentoOffHireAberto(db::Connection& c, const QString& numero)
+std::optional<std::optional<QString>> documentoOffHireAberto(db::Connection& c, const QString& numero)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT O.OFFHIRE_DOC FROM OFFHIRE_CNTR OC JOIN OFFHIRE O ON O.OFFHIRE_ID = OC.OFFHIRE_ID "
                                        "JOIN CONTAINER C ON C.CNTR_ID = OC.CNTR_ID "
@@ -333,7 +333,7 @@ std::optional<QString> documentoOffHireAberto(db::Connection& c, const QString& 
                         {numero});
     if (!l.proxima())
         return std::nullopt;
-    return apara(l, QStringLiteral("OFFHIRE_DOC"));
+    return textoOpcional(l, QStringLiteral("OFFHIRE_DOC"));
 }
 
 std::optional<ScheduleDoContainer> scheduleDoContainer(db::Connection& c, qint64 cntrId)

@@ -126,9 +126,9 @@ struct UltimaSaidaDoContainer {
 };
 std::optional<UltimaSaidaDoContainer> ultimaSaidaDoContainer(db::Connection& c, const QString& numero);
 
-// OFFHIRE_DOC of the unit's off-hire document not yet used by a gate-in: nullopt without one; an
-// empty text for a null document.
-std::optional<QString> documentoOffHireAberto(db::Connection& c, const QString& numero);
+// OFFHIRE_DOC of the unit's off-hire document not yet used by a gate-in, trimmed: nullopt without one;
+// nullopt inside for a null document.
+std::optional<std::optional<QString>> documentoOffHireAberto(db::Connection& c, const QString& numero);
 
 // The discharge schedule that lists the unit (discharge).
 struct ScheduleDoContainer {
