@@ -323,11 +323,12 @@ void frmZIRPreCadReceb::monta()
     carga_ = new Preenchimento(this);
     consultaUnidade_ = new Preenchimento(this);
     consultaRequisicao_ = new Preenchimento(this);
+    consultaMotorista_ = new Preenchimento(this);
 }
 
 void frmZIRPreCadReceb::poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor, const std::optional<QString>& mostrado)
 {
-    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_})
+    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_})
         if (outro != lugar)
             outro->esquece(caixa);
     lugar->preenche(caixa, valor, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha, mostrado);
@@ -335,7 +336,7 @@ void frmZIRPreCadReceb::poe(Preenchimento* lugar, QLineEdit* caixa, const QVaria
 
 void frmZIRPreCadReceb::poe(Preenchimento* lugar, ParCodigoNome* par, const QString& codigo)
 {
-    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_})
+    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_})
         if (outro != lugar)
             outro->esquece(par->caixa());
     lugar->preenche(par, codigo, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
@@ -480,6 +481,7 @@ void frmZIRPreCadReceb::carregaAlteracao()
     if (p.motor) {
         poe(carga_, txtMotorista, *p.motor);
         poe(carga_, txtPlaca, p.placa);
+        cpfDoNome_ = txtRg->text();
     }
     mostraCodigo(cliente_, p.clienteCode);
     mostraCodigo(navio_, p.navCode);
@@ -749,6 +751,15 @@ void frmZIRPreCadReceb::placaSaiu()
 
 void frmZIRPreCadReceb::cpfSaiu()
 {
+    // A name that came with another CPF (its driver's look-up, the stored row) and that the clerk did not
+    // type goes first, so it never reaches the save with this one.
+    if (pregate::cpfSemPontuacao(semApostrofos(txtRg->text()).trimmed().toUpper()) != cpfDoNome_
+        && (carga_->intocada(txtMotorista) || consultaMotorista_->intocada(txtMotorista))) {
+        carga_->esquece(txtMotorista);
+        consultaMotorista_->esquece(txtMotorista);
+        txtMotorista->clear();
+        cpfDoNome_.clear();
+    }
     if (!transportadora_->temEscolha())
         return void(aviso(QStringLiteral("Por favor informe a Transportadora !")));
     QString cpf = semApostrofos(txtRg->text()).trimmed().toUpper();
@@ -758,8 +769,14 @@ void frmZIRPreCadReceb::cpfSaiu()
         return;
     if (!pregate::aceitaCpf(txtRg, QStringLiteral("Numero do CPF/Documento Invalido !")))
         return;
-    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, false))
+    const QString nomeAntes = txtMotorista->text();
+    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, false)) {
         motoId_ = *motorista;
+        if (txtMotorista->text() != nomeAntes) {
+            poe(consultaMotorista_, txtMotorista, txtMotorista->text());
+            cpfDoNome_ = txtRg->text();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -124,6 +124,10 @@ private:
     Preenchimento* carga_ = nullptr;
     Preenchimento* consultaUnidade_ = nullptr;
     Preenchimento* consultaRequisicao_ = nullptr;
+    // The driver's name the CPF's look-up filled, and the CPF it belongs to (the stored row's, or the
+    // last one found): another CPF first empties a name the clerk did not type.
+    Preenchimento* consultaMotorista_ = nullptr;
+    QString cpfDoNome_;
     // Which look-up set the hidden modality and discharge-list date (so that the next one of the same
     // kind takes them back): none, the container check, the requisition.
     enum class Origem { Nenhuma, Unidade, Requisicao };

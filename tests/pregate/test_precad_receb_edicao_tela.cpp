@@ -884,3 +884,25 @@ TEST_P(TelaEdicaoPreCadReceb, LinhaGravadaVoltaInteiraEOutroPagadorEODespachante
     EXPECT_EQ(valores(QStringLiteral("SELECT PRECAD_MOTOR, PRECAD_PLACA FROM PRECADRECEB WHERE PRECAD_ID = ?"), {id}),
               nome + QStringLiteral("|ABCD12345"));
 }
+
+// The driver's name goes with the CPF its look-up found it for: another CPF left while no carrier is
+// chosen (the check goes no further) empties the name that look-up filled, so the save never stores one
+// driver's name under another's CPF; a name the clerk typed stays.
+TEST_P(TelaEdicaoPreCadReceb, NomeDoMotoristaNaoFicaComOutroCpf)
+{
+    const QString outroCpf = QStringLiteral("39053344705");   // valid, of no registered driver
+    frmZIRPreCadReceb* f = abre(0);
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRM"));
+    entra(f, QStringLiteral("txtRg"), kRecCpf);
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("XXX"));   // not registered: the carrier pair is emptied
+    prompts.limpa();
+    entra(f, QStringLiteral("txtRg"), outroCpf);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe a Transportadora !")});
+    EXPECT_EQ(texto(f, "txtRg") + QLatin1Char('|') + texto(f, "txtMotorista"), outroCpf + QLatin1Char('|'));
+
+    entra(f, QStringLiteral("txtMotorista"), QStringLiteral("ANA BETA"));
+    entra(f, QStringLiteral("txtRg"), kRecCpf);
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("ANA BETA"));
+}
