@@ -7,6 +7,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -45,6 +46,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace qv {
 
@@ -316,6 +319,44 @@ void frmZIRPreCadReceb::monta()
     ligaPares(txtPortoOrig, cboPortoOrig, true, false);
     // The terminal list searches a text of blanks; the other lists do nothing with one.
     terminal_->brancosContamComoTexto();
+
+    carga_ = new Preenchimento(this);
+    consultaUnidade_ = new Preenchimento(this);
+    consultaRequisicao_ = new Preenchimento(this);
+    consultaMotorista_ = new Preenchimento(this);
+}
+
+void frmZIRPreCadReceb::poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor, const std::optional<QString>& mostrado)
+{
+    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_})
+        if (outro != lugar)
+            outro->esquece(caixa);
+    lugar->preenche(caixa, valor, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha, mostrado);
+}
+
+void frmZIRPreCadReceb::poe(Preenchimento* lugar, ParCodigoNome* par, const QString& codigo)
+{
+    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_})
+        if (outro != lugar)
+            outro->esquece(par->caixa());
+    lugar->preenche(par, codigo, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
+}
+
+void frmZIRPreCadReceb::novaConsulta(Preenchimento* lugar, Origem origem)
+{
+    // The off-hire authorisation goes with the document the previous look-up put in the B/L box.
+    const bool documento = lugar->intocada(txtBl);
+    lugar->novaConsulta();
+    if (documento && txtBl->text().isEmpty())
+        offhireId_ = -1;
+    if (origemModalidade_ == origem) {
+        mostraModalidade(QString());
+        origemModalidade_ = Origem::Nenhuma;
+    }
+    if (origemOverdue_ == origem) {
+        dataOverdue_.clear();
+        origemOverdue_ = Origem::Nenhuma;
+    }
 }
 
 void frmZIRPreCadReceb::liga()
@@ -408,43 +449,54 @@ void frmZIRPreCadReceb::carregaAlteracao()
         lblTipoCarga->setText(*p.cargCode + QStringLiteral(" - ") + p.cargNome);
     selecionaTipo(p.tipo.value_or(0));
 
+    // Every box from the stored row through the opening's fill place: a text wider than its box shows,
+    // and is saved, whole.
+    const auto mostraTexto = [&](QLineEdit* caixa, const std::optional<QString>& texto) {
+        if (texto)
+            poe(carga_, caixa, *texto);
+    };
+    const auto mostraCodigo = [&](ParCodigoNome* par, const std::optional<QString>& codigo) {
+        if (codigo)
+            poe(carga_, par, *codigo);
+    };
     if (p.container) {
-        txtCntr->setText(*p.container);
+        poe(carga_, txtCntr, *p.container);
         containerSaiu();
     }
     if (p.bl) {
-        txtBl->setText(*p.bl);
+        poe(carga_, txtBl, *p.bl);
         if (p.tipo.value_or(0) == 2)
             blSaiu();
     }
     momentoGuardado_ = QDateTime();
     if (p.data.isValid())
         mostraMomentoGuardado(p.data);
-    pregate::mostraSeHouver(transportadora_, p.transpCode);
+    mostraCodigo(transportadora_, p.transpCode);
     if (p.typeCode) {
-        tipoCntr_->mostraCodigo(*p.typeCode);
+        poe(carga_, tipoCntr_, *p.typeCode);
         tipoSaiu();
     }
     if (p.rg)
-        txtRg->setText(pregate::cpfSemPontuacao(*p.rg));
+        poe(carga_, txtRg, pregate::cpfSemPontuacao(*p.rg));
     if (p.motor) {
-        txtMotorista->setText(*p.motor);
-        txtPlaca->setText(p.placa);
+        poe(carga_, txtMotorista, *p.motor);
+        poe(carga_, txtPlaca, p.placa);
+        cpfDoNome_ = txtRg->text();
     }
-    pregate::mostraSeHouver(cliente_, p.clienteCode);
-    pregate::mostraSeHouver(navio_, p.navCode);
-    pregate::mostraSeHouver(porto_, p.portCode);
-    pregate::mostraSeHouver(terminal_, p.termCode);
-    pregate::mostraSeHouver(txtViagem, p.viagem);
-    pregate::mostraSeHouver(armador_, p.armCode);
-    pregate::mostraSeHouver(deposito_, p.depotCode);
+    mostraCodigo(cliente_, p.clienteCode);
+    mostraCodigo(navio_, p.navCode);
+    mostraCodigo(porto_, p.portCode);
+    mostraCodigo(terminal_, p.termCode);
+    mostraTexto(txtViagem, p.viagem);
+    mostraCodigo(armador_, p.armCode);
+    mostraCodigo(deposito_, p.depotCode);
 
     if (tipo() == 0 && p.tpPagador)
         mostraPagador(p);
 
     if (p.hrId) {
         if (p.agimpNumero) {
-            txtReq->setText(*p.agimpNumero);
+            poe(carga_, txtReq, *p.agimpNumero);
             pregate::mostraMomento(p.agimpData, lblDtReq, lblHrReq);
             AgimpId = p.agimpId;
         }
@@ -467,8 +519,7 @@ void frmZIRPreCadReceb::mostraSituacao(const dados::PreCadRecebParaEdicao& p)
 {
     const QString status = p.preStatus.value_or(QString());
     const auto autorizado = [&] {
-        const QString t = p.clienteTipo.value_or(QString());
-        return t.isEmpty() || t == QLatin1String("N") ? QStringLiteral("AUTORIZADO O RECEBIMENTO") : QStringLiteral("AUTORIZADO ARMADOR");
+        return !p.clienteTipo || *p.clienteTipo == QLatin1String("N") ? QStringLiteral("AUTORIZADO O RECEBIMENTO") : QStringLiteral("AUTORIZADO ARMADOR");
     };
     if (p.recusa) {
         lblSituacao->setText(QStringLiteral("RECUSA - ") + p.recusaData.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
@@ -544,7 +595,7 @@ void frmZIRPreCadReceb::mostraEstimativa()
             total += x.material + x.maoDeObra;
     }
     if (!linhas.isEmpty())
-        lbltotal->setText(moeda_ + QStringLiteral(" - ") + kBrasil.toString(total, 'f', 2));
+        lbltotal->setText(moeda_ + QStringLiteral(" - ") + QLocale().toString(total, 'f', 2));   // the workstation's format
     cmdCancelVistoria->setEnabled(true);
 }
 
@@ -609,6 +660,8 @@ void frmZIRPreCadReceb::tipoMudou()
 {
     chkOfHire->show();
     const int t = tipo();
+    // Lessors for an off-hire return, shipping lines for any other kind or none.
+    armador_->defineCondicao(condicaoArmador(), {t == 2 ? QStringLiteral("L") : QStringLiteral("A")});
     if (t < 0)
         return;
     const auto esvaziaTerminal = [&] {
@@ -657,8 +710,6 @@ void frmZIRPreCadReceb::tipoMudou()
     default:
         break;
     }
-    // Lessors for an off-hire return, shipping lines for any other kind.
-    armador_->defineCondicao(condicaoArmador(), {t == 2 ? QStringLiteral("L") : QStringLiteral("A")});
 }
 
 void frmZIRPreCadReceb::tipoSaiu()
@@ -700,6 +751,15 @@ void frmZIRPreCadReceb::placaSaiu()
 
 void frmZIRPreCadReceb::cpfSaiu()
 {
+    // A name that came with another CPF (its driver's look-up, the stored row) and that the clerk did not
+    // type goes first, so it never reaches the save with this one.
+    if (pregate::cpfSemPontuacao(semApostrofos(txtRg->text()).trimmed().toUpper()) != cpfDoNome_
+        && (carga_->intocada(txtMotorista) || consultaMotorista_->intocada(txtMotorista))) {
+        carga_->esquece(txtMotorista);
+        consultaMotorista_->esquece(txtMotorista);
+        txtMotorista->clear();
+        cpfDoNome_.clear();
+    }
     if (!transportadora_->temEscolha())
         return void(aviso(QStringLiteral("Por favor informe a Transportadora !")));
     QString cpf = semApostrofos(txtRg->text()).trimmed().toUpper();
@@ -709,8 +769,14 @@ void frmZIRPreCadReceb::cpfSaiu()
         return;
     if (!pregate::aceitaCpf(txtRg, QStringLiteral("Numero do CPF/Documento Invalido !")))
         return;
-    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, false))
+    const QString nomeAntes = txtMotorista->text();
+    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, false)) {
         motoId_ = *motorista;
+        if (txtMotorista->text() != nomeAntes) {
+            poe(consultaMotorista_, txtMotorista, txtMotorista->text());
+            cpfDoNome_ = txtRg->text();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -787,9 +853,15 @@ void frmZIRPreCadReceb::gravar()
                 p.precadId = PrecadId;
                 p.tipo = t;
                 p.container = txtCntr->text().trimmed().toUpper();
-                if (!pregate::numeroDaCaixa(txtTara, QStringLiteral("Tara"), p.tara)
-                    || !pregate::numeroDaCaixa(txtMGW, QStringLiteral("MGW"), p.payload))
-                    return false;
+                // Tare and MGW as the register holds them while the boxes still show what the
+                // container check filled; what was typed, as read.
+                for (auto [caixa, rotulo, valor] : {std::tuple{txtTara, QStringLiteral("Tara"), &p.tara},
+                                                    std::tuple{txtMGW, QStringLiteral("MGW"), &p.payload}}) {
+                    if (consultaUnidade_->intocada(caixa))
+                        *valor = consultaUnidade_->valor(caixa, QVariant()).toDouble();
+                    else if (!pregate::numeroDaCaixa(caixa, rotulo, *valor))
+                        return false;
+                }
                 const QString fabricacao = textoMascarado(rozDTManuf);
                 if (fabricacao != QLatin1String("__/____")) {
                     p.fabricacao = QDate::fromString(QStringLiteral("01/") + fabricacao, QStringLiteral("dd/MM/yyyy"));

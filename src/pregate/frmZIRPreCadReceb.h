@@ -4,7 +4,10 @@
 #include "pregate/FormEdicaoPreCadastro.h"
 
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +22,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 namespace pregate {
 class ArquivosPreCadastro;
 }
@@ -112,6 +116,29 @@ private:
     dados::RetratoLinha retrato_;
     dados::RetratoLinha retratoCntr_;
     void tiraRetratoDoContainer(db::Connection& c, const QString& numero);
+
+    // The fill places: the stored row an alteration shows, the unit's look-ups of the container check
+    // (register, discharge list, last gate-out, off-hire document, schedule) and the appointment of the
+    // requisition. A new container check or requisition first empties what the previous one filled and
+    // the clerk has not typed over; a stored text wider than its box shows, and is saved, whole.
+    Preenchimento* carga_ = nullptr;
+    Preenchimento* consultaUnidade_ = nullptr;
+    Preenchimento* consultaRequisicao_ = nullptr;
+    // The driver's name the CPF's look-up filled, and the CPF it belongs to (the stored row's, or the
+    // last one found): another CPF first empties a name the clerk did not type.
+    Preenchimento* consultaMotorista_ = nullptr;
+    QString cpfDoNome_;
+    // Which look-up set the hidden modality and discharge-list date (so that the next one of the same
+    // kind takes them back): none, the container check, the requisition.
+    enum class Origem { Nenhuma, Unidade, Requisicao };
+    Origem origemModalidade_ = Origem::Nenhuma;
+    Origem origemOverdue_ = Origem::Nenhuma;
+    // Fills through a place (the other places forget the box first, so that their next look-up leaves
+    // what this one put there).
+    void poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor, const std::optional<QString>& mostrado = {});
+    void poe(Preenchimento* lugar, ParCodigoNome* par, const QString& codigo);
+    // A new look-up of that place begins (the container check's, the requisition's).
+    void novaConsulta(Preenchimento* lugar, Origem origem);
 
     // This window's own controls (the records' names; those both windows have are the family form's).
     QComboBox* cboTpCadastro = nullptr;

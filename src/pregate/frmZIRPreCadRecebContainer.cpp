@@ -7,6 +7,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -63,6 +64,8 @@ bool frmZIRPreCadReceb::confereContainer()
     // Upper-cased, without apostrophes, then trimmed: a blank behind an apostrophe goes too.
     const QString numero = semApostrofos(txtCntr->text()).toUpper().trimmed();
     txtCntr->setText(numero);
+    // A new unit: what the previous unit's look-ups filled and the clerk did not type goes first.
+    novaConsulta(consultaUnidade_, Origem::Unidade);
     const auto recusaNumero = [&](const QString& mensagem) {
         txtCntr->clear();
         return recusa(mensagem, txtCntr);
@@ -91,13 +94,13 @@ bool frmZIRPreCadReceb::confereContainer()
     if (const auto r = dados::containerRegistrado(c, numero)) {
         CntrId = r->id;
         if (r->tara)
-            txtTara->setText(*r->tara);
+            poe(consultaUnidade_, txtTara, *r->taraValor, *r->tara);
         if (r->fabricacao.isValid())
-            rozDTManuf->setText(r->fabricacao.toString(QStringLiteral("MM/yyyy")));
+            poe(consultaUnidade_, rozDTManuf, r->fabricacao, r->fabricacao.toString(QStringLiteral("MM/yyyy")));
         if (r->payload)
-            txtMGW->setText(*r->payload);
+            poe(consultaUnidade_, txtMGW, *r->payloadValor, *r->payload);
         if (r->typeCode) {
-            tipoCntr_->mostraCodigo(*r->typeCode);
+            poe(consultaUnidade_, tipoCntr_, *r->typeCode);
             tipoSaiu();
         }
     }
@@ -161,33 +164,36 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
             lblOverdeu->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); color: rgb(0, 0, 0);"));
             lblOverdeu->setText(QStringLiteral("NÃO LOCALIZADO EM LISTA"));
             dataOverdue_.clear();
+            origemOverdue_ = Origem::Nenhuma;
             return;
         }
         dataOverdue_ = o->data.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-        armador_->mostraCodigo(o->armCode);
+        origemOverdue_ = Origem::Unidade;
+        poe(consultaUnidade_, armador_, o->armCode);
         if (o->bl)
-            txtBl->setText(*o->bl);
+            poe(consultaUnidade_, txtBl, *o->bl);
         if (o->viagem)
-            txtViagem->setText(*o->viagem);
+            poe(consultaUnidade_, txtViagem, *o->viagem);
         if (o->typeCode) {
-            tipoCntr_->mostraCodigo(*o->typeCode);
+            poe(consultaUnidade_, tipoCntr_, *o->typeCode);
             tipoSaiu();
         }
         if (o->importador) {
-            txtNomeImportador->setText(*o->importador);
+            poe(consultaUnidade_, txtNomeImportador, *o->importador);
             lblOverdeu->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0); color: rgb(255, 0, 0);"));
             lblOverdeu->setText(o->data.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ")
                                 + o->arquivo.value_or(QString()));
         }
         mostraModalidade(o->modalidade);
+        origemModalidade_ = Origem::Unidade;
         if (o->navio)
-            txtNomeNavio->setText(*o->navio);
+            poe(consultaUnidade_, txtNomeNavio, *o->navio);
         if (o->navId) {
             if (const auto codigo = dados::codigoDoNavio(c, *o->navId))
-                navio_->mostraCodigo(*codigo);
+                poe(consultaUnidade_, navio_, *codigo);
             txtPlaca->setFocus(Qt::OtherFocusReason);
         }
-        porto_->mostraCodigo(QStringLiteral("BRMAO"));
+        poe(consultaUnidade_, porto_, QStringLiteral("BRMAO"));
         return;
     }
     case 1: {
@@ -195,15 +201,15 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
         if (!u)
             return;
         if (u->armCode)
-            armador_->mostraCodigo(*u->armCode);
+            poe(consultaUnidade_, armador_, *u->armCode);
         if (u->navCode)
-            navio_->mostraCodigo(*u->navCode);
+            poe(consultaUnidade_, navio_, *u->navCode);
         if (u->viagem)
-            txtViagem->setText(*u->viagem);
+            poe(consultaUnidade_, txtViagem, *u->viagem);
         if (u->depotCode)
-            deposito_->mostraCodigo(*u->depotCode);
+            poe(consultaUnidade_, deposito_, *u->depotCode);
         if (u->clienteCode)
-            cliente_->mostraCodigo(*u->clienteCode);
+            poe(consultaUnidade_, cliente_, *u->clienteCode);
         return;
     }
     case 2: {
@@ -212,8 +218,8 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
                 alertaAgendamento(**agendamento);
             return;
         }
-        if (const auto documento = dados::documentoOffHireAberto(c, numero); documento && !documento->isEmpty()) {
-            txtBl->setText(*documento);
+        if (const auto documento = dados::documentoOffHireAberto(c, numero); documento && *documento) {
+            poe(consultaUnidade_, txtBl, **documento);
             blSaiu();
         }
         return;
@@ -224,29 +230,29 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
         if (const auto r = dados::containerRegistrado(c, numero)) {
             CntrId = r->id;
             if (r->tara)
-                txtTara->setText(*r->tara);
+                poe(consultaUnidade_, txtTara, *r->taraValor, *r->tara);
             if (r->typeCode) {
-                tipoCntr_->mostraCodigo(*r->typeCode);
+                poe(consultaUnidade_, tipoCntr_, *r->typeCode);
                 tipoSaiu();
             }
             if (r->payload)
-                txtMGW->setText(*r->payload);
+                poe(consultaUnidade_, txtMGW, *r->payloadValor, *r->payload);
             if (r->fabricacao.isValid())
-                rozDTManuf->setText(r->fabricacao.toString(QStringLiteral("MM/yyyy")));
+                poe(consultaUnidade_, rozDTManuf, r->fabricacao, r->fabricacao.toString(QStringLiteral("MM/yyyy")));
         }
         if (CntrId <= 0)
             return;
         if (const auto s = dados::scheduleDoContainer(c, CntrId)) {
             if (s->armCode)
-                armador_->mostraCodigo(*s->armCode);
+                poe(consultaUnidade_, armador_, *s->armCode);
             if (s->viagem)
-                txtViagem->setText(*s->viagem);
+                poe(consultaUnidade_, txtViagem, *s->viagem);
             if (s->portCode)
-                porto_->mostraCodigo(*s->portCode);
+                poe(consultaUnidade_, porto_, *s->portCode);
             if (s->navCode)
-                navio_->mostraCodigo(*s->navCode);
+                poe(consultaUnidade_, navio_, *s->navCode);
             if (s->termCode)
-                terminal_->mostraCodigo(*s->termCode);
+                poe(consultaUnidade_, terminal_, *s->termCode);
         }
         txtPlaca->setFocus(Qt::OtherFocusReason);
         return;
@@ -283,7 +289,7 @@ void frmZIRPreCadReceb::Limpa_Campos()
     Mostra_DataHora();
     txtCntr->clear();
     tipoCntr_->limpa();
-    cboTpCadastro->setCurrentIndex(-1);
+    selecionaTipo(-1);
     lblDtReq->clear();
     lblHrReq->clear();
     lblFaixa->clear();
@@ -325,6 +331,15 @@ void frmZIRPreCadReceb::requisicaoSaiu(QWidget*)
         Ampulheta ampulheta;
         db::Connection& c = banco();
         Mostra_DataHora();
+        // A new appointment: what the previous one filled and the clerk did not type goes first (with
+        // its unit, what that unit's look-ups filled).
+        const bool unidade = consultaRequisicao_->intocada(txtCntr);
+        novaConsulta(consultaRequisicao_, Origem::Requisicao);
+        if (unidade && txtCntr->text().isEmpty()) {
+            novaConsulta(consultaUnidade_, Origem::Unidade);
+            CntrId = 0;
+            retratoCntr_.esquece();
+        }
         const auto a = dados::agendamentoImportacao(c, texto);
         if (!a)
             return recusaRequisicao(QStringLiteral("Agendamento Não Localizado ! "), true, true, true);
@@ -362,38 +377,39 @@ void frmZIRPreCadReceb::preencheRequisicao(const dados::AgendamentoImportacao& a
 {
     pregate::mostraMomento(a.dtFaixa, lblDtReq, lblHrReq);
     lblFaixa->setText(a.faixa.value_or(QStringLiteral("-")));
+    Preenchimento* const r = consultaRequisicao_;
     if (a.container) {
-        txtCntr->setText(*a.container);
+        poe(r, txtCntr, *a.container);
         containerSaiu();
     }
     if (a.transpCode)
-        transportadora_->mostraCodigo(*a.transpCode);
+        poe(r, transportadora_, *a.transpCode);
     if (dia > 0) {
         if (a.armCode)
-            armador_->mostraCodigo(*a.armCode);
+            poe(r, armador_, *a.armCode);
         if (a.depotCode)
-            deposito_->mostraCodigo(*a.depotCode);
+            poe(r, deposito_, *a.depotCode);
     } else {
         if (a.depotCode)
-            deposito_->mostraCodigo(*a.depotCode);
+            poe(r, deposito_, *a.depotCode);
         if (a.armCode)
-            armador_->mostraCodigo(*a.armCode);
+            poe(r, armador_, *a.armCode);
     }
     if (tipo() != 2) {
         if (a.clienteCode)
-            cliente_->mostraCodigo(*a.clienteCode);
-        porto_->mostraCodigo(a.portCode.value_or(QStringLiteral("TBN")));
+            poe(r, cliente_, *a.clienteCode);
+        poe(r, porto_, a.portCode.value_or(QStringLiteral("TBN")));
         if (a.navCode)
-            navio_->mostraCodigo(*a.navCode);
+            poe(r, navio_, *a.navCode);
         if (a.viagem)
-            txtViagem->setText(*a.viagem);
+            poe(r, txtViagem, *a.viagem);
     }
     if (a.bl) {
-        txtBl->setText(*a.bl);
+        poe(r, txtBl, *a.bl);
         blSaiu();
     }
     if (a.placa) {
-        txtPlaca->setText(a.placa->trimmed());
+        poe(r, txtPlaca, a.placa->trimmed());
         if (dia == 0 && txtPlaca->text().isEmpty()) {
             recusaRequisicao(QStringLiteral("Container sem Placa do Veículo ! "), true, true, true);
             Limpa_Campos();
@@ -406,7 +422,7 @@ void frmZIRPreCadReceb::preencheRequisicao(const dados::AgendamentoImportacao& a
         aviso(dia < 0 ? QStringLiteral("Container sem CPF do Motorista Cadastrado !") : QStringLiteral("Container sem Motorista Cadastrado ! "));
     } else {
         const QString rg = pregate::cpfSemPontuacao(*a.rg);
-        txtRg->setText(rg);
+        poe(r, txtRg, rg);
         if (dia == 0 && rg.isEmpty()) {
             recusaRequisicao(QStringLiteral("Container sem CPF do Motorista Cadastrado !"), true, true, true);
             Limpa_Campos();
@@ -414,10 +430,14 @@ void frmZIRPreCadReceb::preencheRequisicao(const dados::AgendamentoImportacao& a
         }
         cpfSaiu();
     }
-    if (a.overData.isValid())
+    if (a.overData.isValid()) {
         dataOverdue_ = a.overData.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    if (tipo() == 0)
+        origemOverdue_ = Origem::Requisicao;
+    }
+    if (tipo() == 0) {
         mostraModalidade(dados::modalidadeDoOverdue(banco(), txtCntr->text()));
+        origemModalidade_ = Origem::Requisicao;
+    }
     txtTara->setFocus(Qt::OtherFocusReason);
 }
 

@@ -332,8 +332,40 @@ const TelaIdaEVolta kTelasPreCadastros[] = {
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADASTRO WHERE PRECAD_ID = ?"), {a}); }},
 };
 
+// The receipt row's texts as wide as their columns (a driver's name, a plate, a voyage and a B/L written
+// by the outside application): shown and saved whole, and none of them left in another row's save.
+std::vector<TelaIdaEVolta> telasComTextosLargos()
+{
+    return comTextosLargos(kTelasPreCadastros, {{"PreCadastroRecebimento", {QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_PLACA"),
+                                                                           QStringLiteral("VIAGEM"), QStringLiteral("PRECAD_BL")}}});
+}
+
+// The receipt row through the rows built from the database's catalogue (markers, nulls, blanks). The
+// unit's number, the CPF and the modality hold what their checks allow, and the kind, the off-hire
+// document and the appointment are references by themselves; the boxes the save requires (and the B/L
+// of an MSC import return) keep their seed in the null and blank rows.
+std::vector<TelaIdaEVolta> telasDoCatalogo()
+{
+    TelaIdaEVolta t = kTelasPreCadastros[0];
+    t.nome = "PreCadastroRecebimento_Catalogo";
+    t.lidas = {QStringLiteral("TIPO_AVAR"), QStringLiteral("PRECAD_AUT_CONTATO"), QStringLiteral("PRECAD_DT_AUTORIZACAO"),
+               QStringLiteral("PRECAD_RECUSA_DATA"), QStringLiteral("PRE_DATA_IN"), QStringLiteral("PRECAD_PAGADOR_ID")};
+    t.semMarcador = {QStringLiteral("PRECAD_CONTAINER"), QStringLiteral("PRECAD_RG"), QStringLiteral("PRECAD_MARCA"),
+                     QStringLiteral("PRECAD_TIPO"), QStringLiteral("OFFHIRE_ID"), QStringLiteral("AGIMP_ID")};
+    t.exigidas = {QStringLiteral("PRECAD_CONTAINER"), QStringLiteral("TYPE_ID"), QStringLiteral("ARM_ID"), QStringLiteral("TRANSP_ID"),
+                  QStringLiteral("DEPOT_ID"), QStringLiteral("PRECAD_RG"), QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_PLACA"),
+                  QStringLiteral("NAV_ID"), QStringLiteral("CLIENTE_ID"), QStringLiteral("PORT_ID"), QStringLiteral("PRECAD_DATA"),
+                  QStringLiteral("PRECAD_COMPLETED"), QStringLiteral("PRECAD_BL")};
+    return {t};
+}
+
+class IdaEVoltaPreCadRecebCatalogo : public IdaEVoltaPreCadastros {};
+
 QV_IDA_E_VOLTA(IdaEVoltaPreCadastros)
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasPreCadastros), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(PreCadastrosTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaPreCadRecebCatalogo)
+INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadRecebCatalogo, combinaIdaEVolta(telasDoCatalogo()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

@@ -13,6 +13,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/ImpressaoDeTeste.h"
+#include "support/LocalDaEstacao.h"
 #include "support/PromptRecorder.h"
 #include "support/Relatorios.h"
 #include "support/Tela.h"
@@ -158,6 +159,8 @@ protected:
 
     std::unique_ptr<frmPrincipal> principal;
     std::unique_ptr<CapturaImpressao> captura;
+    // A workstation in Brazil: the pre-estimate's total is shown in its format.
+    LocalDaEstacao local_{QLocale(QLocale::Portuguese, QLocale::Brazil)};
 };
 
 // Incluir, an import return of a unit on the discharge list: the list fills line, B/L, voyage, type,
@@ -789,3 +792,117 @@ TEST_P(TelaEdicaoPreCadReceb, DepoisDaGravacaoOsTotaisGuardamOFiltroDaAbertura)
 QV_NOS_DOIS_BANCOS(TelaEdicaoPreCadReceb);
 
 }  // namespace
+
+// A new unit or a new appointment first empties what the previous look-up filled and the clerk did not
+// type: a second unit off the register and off the discharge list keeps neither the first unit's tare,
+// type, line, B/L, ship, port and importer nor its modality and list date, and the save writes none of
+// them; a second appointment without unit, client, ship, B/L, voyage and plate leaves those boxes empty.
+TEST_P(TelaEdicaoPreCadReceb, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
+{
+    const QString kOutra = QStringLiteral("MSCU1234566");   // off the register and off the discharge list
+    overdue(kCntrA, QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
+    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA, CNTR_PAYLOAD) VALUES (?, 501, 2200.5, 30480)"), {kCntrA});
+    frmZIRPreCadReceb* f = abre(0);
+    ASSERT_TRUE(f);
+    escolheTipo(f, 0);
+    entra(f, QStringLiteral("txtCntr"), kCntrA);
+    EXPECT_EQ(texto(f, "txtBl") + QLatin1Char('|') + texto(f, "txtTara") + QLatin1Char('|') + texto(f, "txtCodArm"),
+              QStringLiteral("BL123|2200.5|MSC"));
+    entra(f, QStringLiteral("txtViagem"), QStringLiteral("999X"));   // typed by the clerk: it stays
+    prompts.limpa();
+    entra(f, QStringLiteral("txtCntr"), kOutra);
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    for (const char* caixa : {"txtBl", "txtTara", "txtMGW", "txtTpCntr", "txtCodArm", "txtCodNav", "txtPortoOrig", "txtNomeImportador",
+                              "txtNomeNavio"})
+        EXPECT_EQ(texto(f, caixa), QString()) << caixa;
+    EXPECT_EQ(texto(f, "txtViagem"), QStringLiteral("999X"));
+    EXPECT_FALSE(acha<QLabel>(f, QStringLiteral("lblModalidade"))->isVisible());
+    EXPECT_EQ(texto(f, "txtCntr"), kOutra);
+
+    entra(f, QStringLiteral("txtCodArm"), QStringLiteral("HL"));
+    entra(f, QStringLiteral("txtCodNav"), QStringLiteral("MSCA"));
+    entra(f, QStringLiteral("txtPortoOrig"), QStringLiteral("BRMAO"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    entra(f, QStringLiteral("txtCodCliente"), QStringLiteral("ALF"));
+    entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRM"));
+    entra(f, QStringLiteral("txtRg"), kRecCpf);
+    entra(f, QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"));
+    EXPECT_EQ(texto(f, "txtCntr"), kOutra);
+    acha<QCheckBox>(f, QStringLiteral("chkOfHire"))->setChecked(false);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valores(QStringLiteral("SELECT P.PRECAD_MARCA, P.PRECAD_BL, P.OVER_DATA, P.VIAGEM, P.ARM_ID, C.CNTR_TARA, C.CNTR_PAYLOAD "
+                                     "FROM PRECADRECEB P JOIN CONTAINER C ON C.CNTR_ID = P.CNTR_ID WHERE P.PRECAD_CONTAINER = ?"),
+                      {kOutra}),
+              QStringLiteral("|||999X|25|0|"));
+
+    // The requisition: a second appointment with nulls leaves empty what the first one filled.
+    const QDateTime agora(db().hojeServidor(), QTime(10, 0));
+    agendamento(QStringLiteral("2000000000000001"), {{"AGIMP_DATA", agora}});
+    const qint64 segundo = agendamento(QStringLiteral("2000000000000002"),
+                                       {{"AGIMP_DATA", agora}, {"AGIMP_CONTAINER", QVariant()}, {"CLIENTE_ID", QVariant()},
+                                        {"NAV_ID", QVariant()}, {"AGIMP_BL", QVariant()}, {"AGIMP_VIAGEM", QVariant()},
+                                        {"AGIMP_PLACA", QVariant()}});
+    f = abre(0);
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("2000000000000001"), QStringLiteral("txtTara"));
+    EXPECT_EQ(texto(f, "txtCntr") + QLatin1Char('|') + texto(f, "txtCodCliente") + QLatin1Char('|') + texto(f, "txtCodNav") + QLatin1Char('|')
+                  + texto(f, "txtBl") + QLatin1Char('|') + texto(f, "txtViagem") + QLatin1Char('|') + texto(f, "txtPlaca"),
+              kCntrA + QStringLiteral("|ALF|MSCA|BL777|012E|ABC1D23"));
+    prompts.limpa();
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("2000000000000002"), QStringLiteral("txtTara"));
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->agimpId(), segundo);
+    EXPECT_EQ(texto(f, "txtCntr") + QLatin1Char('|') + texto(f, "txtCodCliente") + QLatin1Char('|') + texto(f, "txtCodNav") + QLatin1Char('|')
+                  + texto(f, "txtBl") + QLatin1Char('|') + texto(f, "txtViagem") + QLatin1Char('|') + texto(f, "txtPlaca") + QLatin1Char('|')
+                  + texto(f, "txtCodArm") + QLatin1Char('|') + texto(f, "txtPortoOrig"),
+              QStringLiteral("||||||MSC|BRMAO"));
+}
+
+// A stored row opened and saved untouched: a driver's name and a plate wider than their boxes (rows of
+// the outside application) come back whole; the payer "Outros" is the customs broker its id names.
+TEST_P(TelaEdicaoPreCadReceb, LinhaGravadaVoltaInteiraEOutroPagadorEODespachante)
+{
+    const QString nome = QStringLiteral("JOSE DA SILVA SAURO DE ALBUQUERQUE E MONTEIRO FILHO");   // 51 characters
+    executa(QStringLiteral("INSERT INTO DESPACH (DESP_ID, DESP_CODE, DESP_NOME, DESP_CIDADE) VALUES (60, 'DRP', 'DESPACHOS RAPIDOS', 'GUARUJA')"));
+    executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (60, 'OUT', 'OUTRO CLIENTE')"));
+    const qint64 id = preCadastro({{"PRECAD_MOTOR", nome}, {"PRECAD_PLACA", "ABCD12345"}, {"PRECAD_BL", "BL1"}, {"PRE_STATUS", "AR"}, {"PRECAD_AUTOR", "L"},
+                                   {"PRECAD_CLIENTE_TIPO", "O"}, {"PRECAD_TP_PAGADOR", "4"}, {"PRECAD_PAGADOR_ID", 60}});
+    frmZIRPreCadReceb* f = abre(id);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "lblFieldLabel0") + QLatin1Char('|') + texto(f, "lblClienteAut") + QLatin1Char('|') + texto(f, "lblCid"),
+              QStringLiteral("Despachante|DESPACHOS RAPIDOS|GUARUJA"));
+    EXPECT_EQ(texto(f, "txtMotorista"), nome);
+    acha<QCheckBox>(f, QStringLiteral("chkOfHire"))->setChecked(false);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valores(QStringLiteral("SELECT PRECAD_MOTOR, PRECAD_PLACA FROM PRECADRECEB WHERE PRECAD_ID = ?"), {id}),
+              nome + QStringLiteral("|ABCD12345"));
+}
+
+// The driver's name goes with the CPF its look-up found it for: another CPF left while no carrier is
+// chosen (the check goes no further) empties the name that look-up filled, so the save never stores one
+// driver's name under another's CPF; a name the clerk typed stays.
+TEST_P(TelaEdicaoPreCadReceb, NomeDoMotoristaNaoFicaComOutroCpf)
+{
+    const QString outroCpf = QStringLiteral("39053344705");   // valid, of no registered driver
+    frmZIRPreCadReceb* f = abre(0);
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRM"));
+    entra(f, QStringLiteral("txtRg"), kRecCpf);
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("XXX"));   // not registered: the carrier pair is emptied
+    prompts.limpa();
+    entra(f, QStringLiteral("txtRg"), outroCpf);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe a Transportadora !")});
+    EXPECT_EQ(texto(f, "txtRg") + QLatin1Char('|') + texto(f, "txtMotorista"), outroCpf + QLatin1Char('|'));
+
+    entra(f, QStringLiteral("txtMotorista"), QStringLiteral("ANA BETA"));
+    entra(f, QStringLiteral("txtRg"), kRecCpf);
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("ANA BETA"));
+}

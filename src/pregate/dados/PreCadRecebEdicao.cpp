@@ -111,12 +111,19 @@ std::optional<PagadorDoPreCadastro> pagadorDoPreCadastro(db::Connection& c, cons
     const QString tipo = p.tpPagador.value_or(QString());
     QString sql;
     QVariant id;
-    if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {
-        // The other party is a client as well, found by its company number when the authorisation was given.
+    if (tipo == QLatin1String("1")) {
         sql = QStringLiteral("SELECT CLIENTE_NOME AS NOME, CLIENTE_CEP AS CEP, CLIENTE_CIDADE AS CID, CLIENTE_ENDE AS ENDE, "
                              "CLIENTE_FAX AS FAX, CLIENTE_INC_EST AS INSC_EST, CLIENTE_TEL AS TEL, CLIENTE_CNPJ AS CNPJ, "
                              "CLIENTE_ESTADO AS ESTADO FROM CLIENTES WHERE CLIENTE_ID = ?");
-        id = tipo == QLatin1String("1") ? p.clienteId : p.pagadorId.value_or(0);
+        id = p.clienteId;
+    } else if (tipo == QLatin1String("4")) {
+        // The other party is the customs broker the payer id names.
+        if (!p.pagadorId)
+            return std::nullopt;
+        sql = QStringLiteral("SELECT DESP_NOME AS NOME, DESP_CEP AS CEP, DESP_CIDADE AS CID, DESP_ENDE AS ENDE, DESP_FAX AS FAX, "
+                             "DESP_INC_EST AS INSC_EST, DESP_TEL AS TEL, DESP_CNPJ AS CNPJ, DESP_ESTADO AS ESTADO "
+                             "FROM DESPACH WHERE DESP_ID = ?");
+        id = *p.pagadorId;
     } else if (tipo == QLatin1String("2")) {
         sql = QStringLiteral("SELECT TRANSP_NOME AS NOME, TRANSP_CEP AS CEP, TRANSP_CID AS CID, TRANSP_END AS ENDE, "
                              "TRANSP_FAX AS FAX, TRANSP_INC_EST AS INSC_EST, TRANSP_TEL AS TEL, TRANSP_CNPJ AS CNPJ, "
@@ -281,6 +288,8 @@ std::optional<ContainerRegistrado> containerRegistrado(db::Connection& c, const 
     };
     r.tara = numeroTexto(QStringLiteral("CNTR_TARA"));
     r.payload = numeroTexto(QStringLiteral("CNTR_PAYLOAD"));
+    r.taraValor = numeroOpcional(l, QStringLiteral("CNTR_TARA"));
+    r.payloadValor = numeroOpcional(l, QStringLiteral("CNTR_PAYLOAD"));
     r.fabricacao = l.data(QStringLiteral("CNTR_MFR_DATE"));
     r.typeCode = textoOpcional(l, QStringLiteral("TYPE_CODE"));
     return r;
@@ -316,7 +325,7 @@ std::optional<UltimaSaidaDoContainer> ultimaSaidaDoContainer(db::Connection& c, 
     return u;
 }
 
-std::optional<QString> documentoOffHireAberto(db::Connection& c, const QString& numero)
+std::optional<std::optional<QString>> documentoOffHireAberto(db::Connection& c, const QString& numero)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT O.OFFHIRE_DOC FROM OFFHIRE_CNTR OC JOIN OFFHIRE O ON O.OFFHIRE_ID = OC.OFFHIRE_ID "
                                        "JOIN CONTAINER C ON C.CNTR_ID = OC.CNTR_ID "
@@ -324,7 +333,7 @@ std::optional<QString> documentoOffHireAberto(db::Connection& c, const QString& 
                         {numero});
     if (!l.proxima())
         return std::nullopt;
-    return apara(l, QStringLiteral("OFFHIRE_DOC"));
+    return textoOpcional(l, QStringLiteral("OFFHIRE_DOC"));
 }
 
 std::optional<ScheduleDoContainer> scheduleDoContainer(db::Connection& c, qint64 cntrId)

@@ -60,7 +60,7 @@ struct PagadorDoPreCadastro {
     QString nome, cep, cidade, endereco, fax, inscricao, telefone, cnpj, estado;
 };
 // By the payer code: '1' the row's importer, '2' its carrier, '3' its line, '4' the other party (a
-// client, by PRECAD_PAGADOR_ID); nullopt for another code or a missing row.
+// customs broker of DESPACH, by PRECAD_PAGADOR_ID); nullopt for another code or a missing row.
 std::optional<PagadorDoPreCadastro> pagadorDoPreCadastro(db::Connection& c, const PreCadRecebParaEdicao& p);
 
 // The pre-estimate.
@@ -110,7 +110,8 @@ std::optional<QString> codigoDoNavio(db::Connection& c, qint64 navId);
 // The unit's register row with its type.
 struct ContainerRegistrado {
     qint64 id = 0;
-    std::optional<QString> tara, payload, typeCode;
+    std::optional<QString> tara, payload, typeCode;   // tare and MGW as the boxes show them
+    std::optional<double> taraValor, payloadValor;    // and as stored
     QDate fabricacao;
 };
 std::optional<ContainerRegistrado> containerRegistrado(db::Connection& c, const QString& numero);
@@ -125,9 +126,9 @@ struct UltimaSaidaDoContainer {
 };
 std::optional<UltimaSaidaDoContainer> ultimaSaidaDoContainer(db::Connection& c, const QString& numero);
 
-// OFFHIRE_DOC of the unit's off-hire document not yet used by a gate-in: nullopt without one; an
-// empty text for a null document.
-std::optional<QString> documentoOffHireAberto(db::Connection& c, const QString& numero);
+// OFFHIRE_DOC of the unit's off-hire document not yet used by a gate-in, trimmed: nullopt without one;
+// nullopt inside for a null document.
+std::optional<std::optional<QString>> documentoOffHireAberto(db::Connection& c, const QString& numero);
 
 // The discharge schedule that lists the unit (discharge).
 struct ScheduleDoContainer {
