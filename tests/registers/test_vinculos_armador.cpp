@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -743,6 +744,69 @@ TEST_P(CargasServicos, TheServiceCodeIsLookedUpAgainEveryTimeItsBoxIsLeft)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString());
     EXPECT_EQ(servicos->count(), 0);
+}
+
+// Each editor of the line's tables, as a clerk meets it: where the focus stands when it opens, whether
+// Enter moves on from its code box and typed letters become capitals, and whether Esc closes it (and
+// gives the line's form back).
+TEST_P(Vinculos, EachEditorOfTheLineTakesTheKeysAsItsOwnRuleSays)
+{
+    struct Caso {
+        const char* editor;
+        int aba, interna;
+        const char* botao;
+        const char* caixa;         // a code box of the editor
+        const char* focoAoAbrir;   // nullptr: left to the form
+        bool teclas;               // Enter moves on and letters become capitals
+        bool escFecha;
+    };
+    const Caso casos[] = {
+        {"frmCopiaTab", 1, -1, "cmdCopiarTab", "txtCodArmador", "cmdCopiar", false, false},
+        {"frmTranspArm", 3, 1, "cmdIncTransp", "txtTpTransp", nullptr, false, false},
+        {"frmLavagArmador", 4, -1, "cmdIncLav", "txtCodAvaria", nullptr, true, true},
+        {"frmArmRelRefServ", 5, -1, "cmdIncRfSv", "txtCodRef", nullptr, true, true},
+        {"frmZIRArmadorCargas", 7, -1, "cmdIncluirArmCargas", "txtCodCarga", "txtCodCarga", true, false},
+        {"frmZIRAssocArmador", 2, -1, "cmdIncluirAssoc", "txtCodArmador", "txtCodArmador", true, false},
+        {"frmZIRArmadorCargasServ", 8, -1, "cmdIncluirArmCargasServ", "txtCodResp", nullptr, true, false},
+    };
+    frmZIRArmador* e = alteraArmador(QStringLiteral("MSK"));
+    ASSERT_TRUE(e);
+    const auto aberto = [](const char* nome) -> QWidget* {
+        processa();
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(nome) && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.editor);
+        aba(e, c.aba, c.interna);
+        clica(e, QString::fromLatin1(c.botao));
+        QWidget* f = aberto(c.editor);
+        ASSERT_TRUE(f);
+        mostra(f);
+        if (c.focoAoAbrir)
+            EXPECT_EQ(focado(), QString::fromLatin1(c.focoAoAbrir));
+        const QString caixa = QString::fromLatin1(c.caixa);
+        digita(f, caixa, QStringLiteral("ab"));
+        EXPECT_EQ(texto(f, caixa), c.teclas ? QStringLiteral("AB") : QStringLiteral("ab"));
+        acha<QLineEdit>(f, caixa)->clear();
+        tecla(f, caixa, Qt::Key_Return);
+        processa();
+        if (c.teclas)
+            EXPECT_NE(focado(), caixa);
+        else
+            EXPECT_EQ(focado(), caixa);
+        prompts.limpa();
+        foca(f, caixa);
+        tecla(f, caixa, Qt::Key_Escape);
+        processa();
+        EXPECT_EQ(aberto(c.editor) != nullptr, !c.escFecha);
+        if (aberto(c.editor))
+            clica(f, QStringLiteral("cmdSair"));
+        EXPECT_EQ(aberto(c.editor), nullptr);
+        EXPECT_TRUE(e->isEnabled());
+    }
 }
 
 TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairAddsANotice)
