@@ -249,6 +249,12 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço não relacionado !")});
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
     prompts.limpa();
+    // A blank that stands behind an apostrophe at an end goes with it.
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("' lav"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList());
     digita(f, QStringLiteral("txtCodServ"), QStringLiteral("l'av"));
     foca(f, QStringLiteral("txtCodAvaria"));
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
