@@ -103,6 +103,31 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Alteracao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
 
+    // A code the line has for the size is told and keeps its text, but the terminal an earlier code
+    // found leaves the name list: the save asks for a terminal and writes nothing.
+    clica(e, QStringLiteral("cmdIncTransp"));
+    f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T2"));
+    foca(f, QStringLiteral("txtVlr"));
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboTpTransp"))->currentText(), QStringLiteral("TERMINAL DOIS"));
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("20"));
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T1"));
+    prompts.limpa();
+    foca(f, QStringLiteral("txtVlr"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo de Transporte já Cadastrado !")});
+    EXPECT_EQ(texto(f, QStringLiteral("txtTpTransp")), QStringLiteral("T1"));
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboTpTransp"))->currentIndex(), -1);
+    // (Each leaving of the code box tells the code again.)
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("7"));
+    prompts.limpa();
+    const qint64 antesDoTerminal = conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Por favor selecionar o Terminal !"))) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE")), antesDoTerminal);
+    clica(f, QStringLiteral("cmdSair"));
+
     // A new terminal: added.
     clica(e, QStringLiteral("cmdIncTransp"));
     f = editor<frmTranspArm>();
