@@ -56,6 +56,8 @@ frmCopiaTab::frmCopiaTab(frmZIRArmador* armador)
         lblClienteOrigem->setText(armador->nomeArmador());
         origem_ = armador->idArmador();
     }
+    // The form opens on Copiar, the first of its tab order.
+    cmdGravar->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCopiaTab::gravar()

@@ -97,7 +97,9 @@ void frmLavagArmador::servicoPorCodigo()
         aviso(QStringLiteral("Por favor selecione de Lavagem  !"));
         return;
     }
-    const QString codigo = normaliza(txtCodServ->text());
+    // Capitals, then the apostrophes out, then the blanks at the ends: a blank the apostrophes
+    // leave at an end goes too.
+    const QString codigo = aparaEspacos(semApostrofos(txtCodServ->text().toUpper()));
     txtCodServ->setText(codigo);
     if (codigo.isEmpty() || !armador())
         return;

@@ -53,17 +53,25 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
     terminais.buscaAoSair = false;
     terminal = new ParCodigoNome(txtTpTransp, cboTpTransp, terminais);
     // Including: a size first, and a terminal and size the line has are told, each time, before the
-    // terminal is looked up; changing: the look-up only.
+    // terminal is looked up; changing: the look-up only. A code told so keeps its text, but the name
+    // list no longer holds the terminal an earlier code found: the save asks for a terminal instead
+    // of writing that other one.
     aoPerderFoco(txtTpTransp, [this](QWidget*) {
         try {
             if (!alteracao_ && !aparaEspacos(txtTpTransp->text()).isEmpty()) {
+                const auto esvaziaNome = [this] {
+                    cboTpTransp->clear();
+                    cboTpTransp->setEditText(QString());
+                };
                 if (cboTam->currentIndex() < 0) {
+                    esvaziaNome();
                     aviso(QStringLiteral("Fvr. Selecionar o Tamanho !"));
                     cboTam->setFocus(Qt::OtherFocusReason);
                     return;
                 }
                 if (this->armador() &&
                     dados::transporteDoArmador(banco(), this->armador()->idArmador(), aparaEspacos(txtTpTransp->text().toUpper()), cboTam->currentText())) {
+                    esvaziaNome();
                     aviso(QStringLiteral("Tipo de Transporte já Cadastrado !"));
                     txtTpTransp->setFocus(Qt::OtherFocusReason);
                     return;

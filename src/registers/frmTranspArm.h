@@ -36,7 +36,7 @@ private:
     dados::RetratoLinha retrato_;
 };
 
-// Deletes the current transport value of the line's list, after the question, with its log row.
+// Deletes the current transport value of the line's list, after the question; no log row.
 void excluiTransporteDaLista(frmZIRArmador* armador);
 
 }  // namespace qv::reg

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -101,6 +102,31 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toDouble(), 0);
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Alteracao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
+
+    // A code the line has for the size is told and keeps its text, but the terminal an earlier code
+    // found leaves the name list: the save asks for a terminal and writes nothing.
+    clica(e, QStringLiteral("cmdIncTransp"));
+    f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T2"));
+    foca(f, QStringLiteral("txtVlr"));
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboTpTransp"))->currentText(), QStringLiteral("TERMINAL DOIS"));
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("20"));
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T1"));
+    prompts.limpa();
+    foca(f, QStringLiteral("txtVlr"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo de Transporte já Cadastrado !")});
+    EXPECT_EQ(texto(f, QStringLiteral("txtTpTransp")), QStringLiteral("T1"));
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboTpTransp"))->currentIndex(), -1);
+    // (Each leaving of the code box tells the code again.)
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("7"));
+    prompts.limpa();
+    const qint64 antesDoTerminal = conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Por favor selecionar o Terminal !"))) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE")), antesDoTerminal);
+    clica(f, QStringLiteral("cmdSair"));
 
     // A new terminal: added.
     clica(e, QStringLiteral("cmdIncTransp"));
@@ -248,6 +274,12 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço não relacionado !")});
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
     prompts.limpa();
+    // A blank that stands behind an apostrophe at an end goes with it.
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("' lav"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList());
     digita(f, QStringLiteral("txtCodServ"), QStringLiteral("l'av"));
     foca(f, QStringLiteral("txtCodAvaria"));
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
@@ -743,6 +775,69 @@ TEST_P(CargasServicos, TheServiceCodeIsLookedUpAgainEveryTimeItsBoxIsLeft)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString());
     EXPECT_EQ(servicos->count(), 0);
+}
+
+// Each editor of the line's tables, as a clerk meets it: where the focus stands when it opens, whether
+// Enter moves on from its code box and typed letters become capitals, and whether Esc closes it (and
+// gives the line's form back).
+TEST_P(Vinculos, EachEditorOfTheLineTakesTheKeysAsItsOwnRuleSays)
+{
+    struct Caso {
+        const char* editor;
+        int aba, interna;
+        const char* botao;
+        const char* caixa;         // a code box of the editor
+        const char* focoAoAbrir;   // nullptr: left to the form
+        bool teclas;               // Enter moves on and letters become capitals
+        bool escFecha;
+    };
+    const Caso casos[] = {
+        {"frmCopiaTab", 1, -1, "cmdCopiarTab", "txtCodArmador", "cmdCopiar", false, false},
+        {"frmTranspArm", 3, 1, "cmdIncTransp", "txtTpTransp", nullptr, false, false},
+        {"frmLavagArmador", 4, -1, "cmdIncLav", "txtCodAvaria", nullptr, true, true},
+        {"frmArmRelRefServ", 5, -1, "cmdIncRfSv", "txtCodRef", nullptr, true, true},
+        {"frmZIRArmadorCargas", 7, -1, "cmdIncluirArmCargas", "txtCodCarga", "txtCodCarga", true, false},
+        {"frmZIRAssocArmador", 2, -1, "cmdIncluirAssoc", "txtCodArmador", "txtCodArmador", true, false},
+        {"frmZIRArmadorCargasServ", 8, -1, "cmdIncluirArmCargasServ", "txtCodResp", nullptr, true, false},
+    };
+    frmZIRArmador* e = alteraArmador(QStringLiteral("MSK"));
+    ASSERT_TRUE(e);
+    const auto aberto = [](const char* nome) -> QWidget* {
+        processa();
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(nome) && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.editor);
+        aba(e, c.aba, c.interna);
+        clica(e, QString::fromLatin1(c.botao));
+        QWidget* f = aberto(c.editor);
+        ASSERT_TRUE(f);
+        mostra(f);
+        if (c.focoAoAbrir)
+            EXPECT_EQ(focado(), QString::fromLatin1(c.focoAoAbrir));
+        const QString caixa = QString::fromLatin1(c.caixa);
+        digita(f, caixa, QStringLiteral("ab"));
+        EXPECT_EQ(texto(f, caixa), c.teclas ? QStringLiteral("AB") : QStringLiteral("ab"));
+        acha<QLineEdit>(f, caixa)->clear();
+        tecla(f, caixa, Qt::Key_Return);
+        processa();
+        if (c.teclas)
+            EXPECT_NE(focado(), caixa);
+        else
+            EXPECT_EQ(focado(), caixa);
+        prompts.limpa();
+        foca(f, caixa);
+        tecla(f, caixa, Qt::Key_Escape);
+        processa();
+        EXPECT_EQ(aberto(c.editor) != nullptr, !c.escFecha);
+        if (aberto(c.editor))
+            clica(f, QStringLiteral("cmdSair"));
+        EXPECT_EQ(aberto(c.editor), nullptr);
+        EXPECT_TRUE(e->isEnabled());
+    }
 }
 
 TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairAddsANotice)
