@@ -790,9 +790,11 @@ TEST_P(PercursoDemo, ADemoUnitIsSurveyedApprovedRepairedAndWashedThroughTheScree
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
 
-    // The editor is ready for the next line: the unit's washing, priced from the line's tariff, with
-    // the visit's washing row at the depot's price, which the washing register then finds.
-    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0002"));
+    // The editor stays open with the saved line's values (its number still shown); the surveyor types
+    // the next line over them: the unit's washing, priced from the line's tariff, with the visit's
+    // washing row at the depot's price, which the washing register then finds. It is stored as a new
+    // line, numbered after the first.
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0001"));
     entra(e, QStringLiteral("txtCodResp"), QStringLiteral("O"), QStringLiteral("txtCodLocal"));
     entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("EXXX"), QStringLiteral("txtCodAvaria"));
     entra(e, QStringLiteral("txtCodAvaria"), QStringLiteral("DY"), QStringLiteral("txtCodServico"));
