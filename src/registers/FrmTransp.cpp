@@ -2,6 +2,7 @@
 
 #include "shell/Sessao.h"
 #include "common/ComboDigitavel.h"
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -182,13 +183,17 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
             if (v.isNull())
                 return;
             QString cnpj = semPontuacao(v.toString()).trimmed();
-            rozCNPJ->setText(FormataCNPJ(cnpj));
+            preenchimento()->preenche(rozCNPJ, v, Preenchimento::Modo::Correcao, FormataCNPJ(cnpj));
         },
+        // While the box shows the stored number formatted, the stored text itself is written back.
         [this]() -> std::optional<QVariant> {
             const QString cnpj = rozCNPJ->text().trimmed();
-            return cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj);
+            return preenchimento()->valor(rozCNPJ, cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj));
         },
-        [this] { rozCNPJ->clear(); });
+        [this] {
+            preenchimento()->esquece(rozCNPJ);
+            rozCNPJ->clear();
+        });
     campos.texto(txtInsc, QStringLiteral("TRANSP_INC_EST")).normaliza(AparaEspacos).aoCarregar(Maiusculas | AparaEspacos);
     campos.marca(chkAtivo, QStringLiteral("TRANSP_ATIVO"), QStringLiteral("F"), nulo()).marcadoSeHouverValor();
     // The import e-mail, export contact and export e-mail are written only when filled: emptying one

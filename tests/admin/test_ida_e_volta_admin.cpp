@@ -159,7 +159,12 @@ const TelaIdaEVolta kTelasAdmin[] = {
      .mostra = mostraUsuario,
      .fecha = fechaAdmin,
      .outraEstacao =
-         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE USUARIOS SET USUA_NOME = 'CONFERENTE DOIS WS1' WHERE USUA_ID = ?"), {a}); }},
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE USUARIOS SET USUA_NOME = 'CONFERENTE DOIS WS1' WHERE USUA_ID = ?"), {a}); },
+     // Tick boxes, and the rows of the profile, depot and workshop lists.
+     .semMarcador = {QStringLiteral("USUA_MASTER"), QStringLiteral("USUA_ATIVO"), QStringLiteral("USUA_APP_VLR"), QStringLiteral("ACES_ID"),
+                     QStringLiteral("DEPOT_ID"), QStringLiteral("OFIC_ID")},
+     .exigidas = {QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME")},
+     .formularios = {QStringLiteral("frmZIRUsuarios")}},
     {.nome = "Configuracao",
      .tabela = QStringLiteral("CONFIGURACAO"),
      .campoId = QStringLiteral("CONF_ID"),
@@ -244,7 +249,12 @@ const TelaIdaEVolta kTelasAdmin[] = {
          },
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = 6.5 WHERE CONF_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CONFIGURACAO WHERE CONF_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CONFIGURACAO WHERE CONF_ID = ?"), {a}); },
+     // The depot is a row of its list.
+     .semMarcador = {QStringLiteral("DEPOT_ID")},
+     .exigidas = {QStringLiteral("CONF_APELIDO"), QStringLiteral("CONF_APELIDO_COMP"), QStringLiteral("CONF_PATH"),
+                  QStringLiteral("CONF_TERMO_LOCAL")},
+     .formularios = {QStringLiteral("frmZIRConf")}},
     {.nome = "Perfis",
      .tabela = QStringLiteral("ACESSOS"),
      .campoId = QStringLiteral("ACES_ID"),
@@ -271,10 +281,21 @@ const TelaIdaEVolta kTelasAdmin[] = {
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("DELETE FROM ITENS_ACESSO WHERE ACES_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ACESSOS WHERE ACES_ID = ?"), {a});
-         }},
+         },
+     .semMarcador = {QStringLiteral("SIST_ID")},
+     .exigidas = {QStringLiteral("ACES_DESCRICAO")},
+     .formularios = {QStringLiteral("frmAcessos")},
+     .limpaAoGravar = true},
 };
 
+std::vector<TelaIdaEVolta> telasAdmin()
+{
+    return std::vector<TelaIdaEVolta>(std::begin(kTelasAdmin), std::end(kTelasAdmin));
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaAdmin)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaAdmin)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaAdmin, telasAdmin)
 
 // A profile's rights are rows of their own: one another workstation changed after this screen showed
 // the profile is not written over either.

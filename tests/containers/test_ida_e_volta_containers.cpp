@@ -174,7 +174,14 @@ const TelaIdaEVolta kTelasContainers[] = {
                 {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = pesoDigitado(7, 0)},
                 {.caixa = QStringLiteral("txtMfrMes"), .coluna = QStringLiteral("CNTR_MFR_DATE"), .tipo = CaixaDigitada::Tipo::Data,
                  .esperado = mesDigitado, .textos = kMesesDigitados}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'WS1' WHERE CNTR_ID = ?"), {a}); }},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'WS1' WHERE CNTR_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CONTAINER WHERE CNTR_ID = ?"), {a}); },
+     // The number is what the look-up finds the unit by, the kind one of the list's five, the material
+     // a row of its list.
+     .semMarcador = {QStringLiteral("CNTR_NUMERO"), QStringLiteral("CNTR_TYPE"), QStringLiteral("MATER_ID")},
+     .exigidas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_TYPE")},
+     .formularios = {QStringLiteral("frmZIRCntr")},
+     .limpaAoGravar = true},
     {.nome = "CompraContainer",
      .tabela = QStringLiteral("CONTAINER"),
      .campoId = QStringLiteral("CNTR_ID"),
@@ -211,10 +218,22 @@ const TelaIdaEVolta kTelasContainers[] = {
                  },
                  .digita = [](QWidget* tela, const QString& t) { digitaMascarado(tela, QStringLiteral("rozHora"), t); }}},
      .outraEstacao =
-         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_OBS_AQUISICAO = 'WS1' WHERE CNTR_ID = ?"), {a}); }},
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_OBS_AQUISICAO = 'WS1' WHERE CNTR_ID = ?"), {a}); },
+     // The size is the chosen type's own (the purchase copies it from the type row).
+     .semMarcador = {QStringLiteral("CNTR_NUMERO"), QStringLiteral("CNTR_TYPE"), QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TAM")},
+     .exigidas = {QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_DT_AQUISICAO")},
+     .formularios = {QStringLiteral("frmCompraContainer")},
+     .limpaAoGravar = true},
 };
 
+std::vector<TelaIdaEVolta> telasContainers()
+{
+    return std::vector<TelaIdaEVolta>(std::begin(kTelasContainers), std::end(kTelasContainers));
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaContainers)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaContainers)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaContainers, telasContainers)
 INSTANTIATE_TEST_SUITE_P(Containers, IdaEVoltaContainers, combinaIdaEVolta(kTelasContainers), nomeIdaEVolta);
 
 }  // namespace

@@ -279,7 +279,8 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
-         }},
+         },
+     .formularios = {QStringLiteral("frmEstimativasPre")}},
 
     {.nome = "ItemEstPre",
      .tabela = QStringLiteral("PRE_ITENS_ESTIMATIVA"),
@@ -303,10 +304,18 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_VLR_TOT_HH_CB = 99, ITES_VLR_TOT_GERAL = 111.5 WHERE ITES_ID = ?"), {a});
          },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); },
+     .formularios = {QStringLiteral("frmItemEstPre")}},
 };
 
+std::vector<TelaIdaEVolta> telasEstimativaPre()
+{
+    return std::vector<TelaIdaEVolta>(std::begin(kTelasEstimativaPre), std::end(kTelasEstimativaPre));
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaEstimativaPre)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaEstimativaPre)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaEstimativaPre, telasEstimativaPre)
 INSTANTIATE_TEST_SUITE_P(EstimativaPre, IdaEVoltaEstimativaPre, combinaIdaEVolta(kTelasEstimativaPre), nomeIdaEVolta);
 
 }  // namespace

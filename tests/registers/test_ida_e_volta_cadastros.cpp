@@ -366,17 +366,10 @@ std::vector<TelaIdaEVolta> telasCadastros()
             r << QString::fromLatin1(n);
         return r;
     };
-    const QString kMascara = QStringLiteral("a caixa com máscara reescreve um texto guardado que não cabe na máscara");
-    const QString kMetaNegativa =
-        QStringLiteral("uma meta guardada negativa é mostrada e a gravação sem mudar nada a recusa como número inválido");
     const DoCatalogo kDoCatalogo[] = {
         {"TiposCntr", l({"TYPE_TAM"}), l({"TYPE_TAM", "TYPE_TIPO", "TYPE_NOME"})},
-        {"Transportadoras", {}, {}, {}, {{QStringLiteral("TRANSP_CNPJ"), kMascara}}},
-        {"Depositos", l({"DEPOT_ESTADO", "DEPOT_CNPJ", "DEPOT_ATIVO"}), l({"DEPOT_ESTADO"}), {},
-         {{QStringLiteral("DEPOT_META_OCUP_20"), kMetaNegativa}, {QStringLiteral("DEPOT_META_OCUP_40"), kMetaNegativa},
-          {QStringLiteral("DEPOT_CEP"), kMascara}, {QStringLiteral("DEPOT_TEL"), kMascara}, {QStringLiteral("DEPOT_FAX"), kMascara}}},
-        {"Despachantes", l({"DESP_ESTADO"}), l({"DESP_ESTADO"}), {},
-         {{QStringLiteral("DESP_CEP"), kMascara}, {QStringLiteral("DESP_TEL"), kMascara}, {QStringLiteral("DESP_CNPJ"), kMascara}}},
+        {"Depositos", l({"DEPOT_ESTADO", "DEPOT_CNPJ", "DEPOT_ATIVO"}), l({"DEPOT_ESTADO"})},
+        {"Despachantes", l({"DESP_ESTADO"}), l({"DESP_ESTADO"})},
         // The driver's number is stored as CPF and RG alike.
         {"Motoristas", {}, l({"MOTO_RG", "MOTO_NOME"}), {{QStringLiteral("MOTO_CPF"), QStringLiteral("MOTO_RG")}}},
         {"ReeferService", l({"REF_CNPJ"}), {}},
@@ -456,8 +449,8 @@ void digitaMascaraOcorrencia(QWidget* o, const QString& caixa, const QString& te
     tecla(o, caixa, Qt::Key_Tab);
 }
 
-// A: blocked at midnight, a text of several lines; B: released, another day and hour. The form
-// stores the moment to the minute, so a stored second is the save's own rewrite.
+// A: blocked at midnight, a text of several lines; B: released, another day and hour. A typed date or
+// hour is stored to the minute; untouched boxes give back the stored moment, its seconds included.
 TelaIdaEVolta telaOcorrencias()
 {
     TelaIdaEVolta t;
@@ -501,8 +494,6 @@ TelaIdaEVolta telaOcorrencias()
     };
     t.outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM MOTOR_OCOR WHERE OCMOT_ID = ?"), {a}); };
     t.exigidas = {QStringLiteral("OCMOT_DATA"), QStringLiteral("OCMOT_TEXTO")};
-    t.falhasConhecidas = {{QStringLiteral("OCMOT_DATA"),
-                           QStringLiteral("as caixas de data e hora gravam o momento no minuto: o segundo guardado se perde")}};
     return t;
 }
 

@@ -21,6 +21,7 @@
 // (IdaEVolta is the fixture below: each test program that includes this header gets the four tests.)
 
 #include "common/Banco.h"
+#include "common/Preenchimento.h"
 #include "common/dados/RetratoLinha.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Leitor.h"
@@ -161,7 +162,17 @@ struct TelaIdaEVolta {
     // keeps its seeded value, every other is checked, and the check then ends as skipped naming the
     // fault (never as a pass).
     QMap<QString, QString> falhasConhecidas = {};
+    // The forms (objectNames) whose boxes this row's screen fills through a fill place and whose save
+    // the row checks (QV_IDA_E_VOLTA_FORMULARIOS).
+    QStringList formularios = {};
+    // The screen empties itself after a save and stays open: for a second Gravar the clerk shows the
+    // row again.
+    bool limpaAoGravar = false;
 };
+
+// The forms known to fill boxes through a fill place that have no round-trip row yet, each with what
+// is missing: the check of QV_IDA_E_VOLTA_FORMULARIOS ends as skipped naming them, never as a pass.
+inline const QMap<QString, QString> kFormulariosSemIdaEVolta = {};
 
 using ParamIdaEVolta = std::tuple<db::Engine, TelaIdaEVolta>;
 
@@ -739,7 +750,7 @@ protected:
         mostra(linhas_.a);
         ASSERT_TRUE(editor_);
         ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-        if (!editor_ || !editor_->isVisible())
+        if (!editor_ || !editor_->isVisible() || caso().limpaAoGravar)
             mostra(linhas_.a);   // the screen closes the row on saving: the clerk opens it again
         ASSERT_TRUE(editor_);
         recusaMudancaDaOutraEstacao(muda, exclusao);
@@ -753,7 +764,7 @@ protected:
         mostra(linhas_.a);
         ASSERT_TRUE(editor_);
         ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-        if (!editor_ || !editor_->isVisible())
+        if (!editor_ || !editor_->isVisible() || caso().limpaAoGravar)
             mostra(linhas_.a);   // the screen closes the row on saving: the clerk opens it again
         ASSERT_TRUE(editor_);
         prompts.limpa();
@@ -788,5 +799,32 @@ private:
     TEST_P(Fixture, MudancaDeOutraEstacaoDepoisDaPropriaGravacaoERecusada) { confereOutraEstacaoAposGravar(false); pulaFalhasConhecidas(); } \
     TEST_P(Fixture, ExclusaoDeOutraEstacaoDepoisDaPropriaGravacaoERecusada) { confereOutraEstacaoAposGravar(true); pulaFalhasConhecidas(); } \
     TEST_P(Fixture, GravarDuasVezesNaoERecusado) { confereGravarDuasVezes(); pulaFalhasConhecidas(); }
+
+// Every form that filled a box through a fill place while a row's screen showed row B and then row A
+// has a row of its own in the table `telas` (a function giving the area's rows): a form without one is
+// a failure; one of kFormulariosSemIdaEVolta ends the check as skipped, naming it.
+#define QV_IDA_E_VOLTA_FORMULARIOS(Fixture, telas)                                                                  \
+    TEST_P(Fixture, CadaFormularioQuePreencheTemLinhaNaTabela)                                                      \
+    {                                                                                                               \
+        QStringList comLinha;                                                                                       \
+        for (const TelaIdaEVolta& t : telas())                                                                      \
+            comLinha << t.formularios;                                                                              \
+        abre();                                                                                                     \
+        mostra(linhas_.b);                                                                                          \
+        ASSERT_TRUE(mostra(linhas_.a)) << "a tela não mostrou a linha A";                                           \
+        QStringList semLinha, pendentes;                                                                            \
+        for (const QString& f : Preenchimento::formularios()) {                                                     \
+            if (comLinha.contains(f))                                                                               \
+                continue;                                                                                           \
+            if (kFormulariosSemIdaEVolta.contains(f))                                                               \
+                pendentes << f + QStringLiteral(": ") + kFormulariosSemIdaEVolta.value(f);                          \
+            else                                                                                                    \
+                semLinha << f;                                                                                      \
+        }                                                                                                           \
+        EXPECT_TRUE(semLinha.isEmpty()) << "preenchem pelo lugar e não têm linha na tabela: "                     \
+                                        << semLinha.join(QStringLiteral(", ")).toStdString();                      \
+        if (semLinha.isEmpty() && !pendentes.isEmpty())                                                             \
+            GTEST_SKIP() << "sem linha ainda: " << pendentes.join(QStringLiteral("; ")).toStdString();             \
+    }
 
 }  // namespace qv::test
