@@ -362,12 +362,14 @@ public:
         if (mascaraSoAoCarregar_)
             caixa_->setInputMask(QString());
     }
+    // A stored text the mask cannot hold whole (letters in a digit place, more characters than the
+    // mask has places) is written back as stored while the box still shows it; one the mask holds is
+    // written as the box gives it, as any other.
     QVariant valor() const override
     {
         if (lugar_ && lugar_->intocada(caixa_)) {
             const QVariant guardado = lugar_->valor(caixa_, QVariant());
-            // A box stored as it shows writes its empty mask for a null or blank it shows empty.
-            if (!comoMostra_ || !(guardado.isNull() || guardado.toString().trimmed().isEmpty()))
+            if (!guardado.isNull() && !cabeNaMascara(guardado.toString()))
                 return guardado;
         }
         return Campo::valor();
@@ -384,6 +386,19 @@ protected:
     QVariant converte(const QVariant& b) const override { return naoNulo(normalizado(b.toString())); }
 
 private:
+    bool cabeNaMascara(const QString& guardado) const
+    {
+        // What a text holds but the mask's literals, its placeholders and blanks.
+        const auto essencia = [](const QString& t) {
+            QString r;
+            for (const QChar c : t)
+                if (c.isLetterOrNumber())
+                    r += c.toUpper();
+            return r;
+        };
+        return essencia(guardado) == essencia(textoMascarado(caixa_));
+    }
+
     QPointer<QLineEdit> caixa_;
     QString mascara_;
     QString vazia_;

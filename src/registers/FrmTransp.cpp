@@ -185,10 +185,16 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
             QString cnpj = semPontuacao(v.toString()).trimmed();
             preenchimento()->preenche(rozCNPJ, v, Preenchimento::Modo::Correcao, FormataCNPJ(cnpj));
         },
-        // While the box shows the stored number formatted, the stored text itself is written back.
+        // A stored text the formatting cannot show whole (longer than a CNPJ) is written back as
+        // stored while the box still shows it; otherwise the box's text, formatted.
         [this]() -> std::optional<QVariant> {
+            if (preenchimento()->intocada(rozCNPJ)) {
+                const QString guardado = preenchimento()->valor(rozCNPJ, {}).toString();
+                if (semPontuacao(guardado).trimmed() != semPontuacao(rozCNPJ->text()).trimmed())
+                    return QVariant(guardado);
+            }
             const QString cnpj = rozCNPJ->text().trimmed();
-            return preenchimento()->valor(rozCNPJ, cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj));
+            return cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj);
         },
         [this] {
             preenchimento()->esquece(rozCNPJ);

@@ -252,6 +252,10 @@ void fechaPrincipalPre(QWidget* principal, QWidget* tela)
     defineAbridorItemPre({});
 }
 
+// The line editor's boxes are shared with the repair estimate's editor, which reads them as typed.
+const QString kMedidaNegativa =
+    QStringLiteral("um número guardado negativo é mostrado e a gravação sem mudar nada o recusa como número inválido");
+
 const TelaIdaEVolta kTelasEstimativaPre[] = {
     {.nome = "EstimativasPre",
      .tabela = QStringLiteral("PRE_ESTIMATIVAS"),
@@ -280,6 +284,10 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
              o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
          },
+     // The inspector, the line, the status and the unit's pre-registration are rows of their lists;
+     // the revision is the one picked from the unit's list.
+     .semMarcador = {QStringLiteral("USUA_ID"), QStringLiteral("FUNC_ID"), QStringLiteral("ARM_ID"), QStringLiteral("CONDIT_ID"),
+                     QStringLiteral("PRECAD_ID"), QStringLiteral("ESMT_REVISAO")},
      .formularios = {QStringLiteral("frmEstimativasPre")}},
 
     {.nome = "ItemEstPre",
@@ -305,7 +313,16 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
              o.exec(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_VLR_TOT_HH_CB = 99, ITES_VLR_TOT_GERAL = 111.5 WHERE ITES_ID = ?"), {a});
          },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); },
-     .formularios = {QStringLiteral("frmItemEstPre")}},
+     // The service, its price item, the damage, the location and the party are rows of their lists;
+     // the line's total is the sum of its charged values.
+     .semMarcador = {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_ID"), QStringLiteral("DAMAG_ID"), QStringLiteral("LOCAL_ID"),
+                     QStringLiteral("RESPO_ID"), QStringLiteral("ITES_VLR_TOT_GERAL")},
+     .falhasConhecidas = {{QStringLiteral("ITES_COMPRIMENTO"), kMedidaNegativa}, {QStringLiteral("ITES_LARGURA"), kMedidaNegativa},
+                          {QStringLiteral("ITES_QUANT"), kMedidaNegativa}, {QStringLiteral("ITES_QTD_HORAS"), kMedidaNegativa},
+                          {QStringLiteral("ITES_VLR_TOT_HH_CB"), kMedidaNegativa}, {QStringLiteral("ITES_VLR_TOT_MAT_CB"), kMedidaNegativa}},
+     .formularios = {QStringLiteral("frmItemEstPre")},
+     // A save opens a new line on the editor.
+     .limpaAoGravar = true},
 };
 
 std::vector<TelaIdaEVolta> telasEstimativaPre()

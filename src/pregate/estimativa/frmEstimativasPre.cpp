@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Preenchimento.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/PainelArquivos.h"
@@ -144,6 +145,7 @@ QVariant ModeloItensPre::headerData(int secao, Qt::Orientation o, int papel) con
 frmEstimativasPre::frmEstimativasPre(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmEstimativasPre"));
+    preenchimento_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Pre-Cadastro Estimativa da Unidade Avariada"));
     // Enter is passed on to the control untouched: it does not move to the next field here.
     enterFica(this);
@@ -421,6 +423,7 @@ void frmEstimativasPre::carregaUnidade()
     if (id <= 0)
         return;
     intCodProprio = 0;
+    preenchimento_->novaConsulta();
     Ampulheta ampulheta;
     try {
         const std::optional<dados::UnidadeDaPreEstimativa> u = dados::unidadeDaPreEstimativa(banco(), id);
@@ -523,7 +526,8 @@ void frmEstimativasPre::escolheRevisao()
             dtRevisao_ = QDateTime();
         } else {
             habilitaItens(true);
-            txtReferencia->setText(r->referencia);
+            using Modo = Preenchimento::Modo;
+            preenchimento_->preenche(txtReferencia, r->referencia, Modo::Correcao);
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             dtOriginal_ = r->dtOriginal;
             dtRevisao_ = r->dtRevisao;
@@ -541,8 +545,8 @@ void frmEstimativasPre::escolheRevisao()
                 parVistoriado->mostraCodigo(r->usuaLogin);
             lblCodEstimativa->setText(r->codigo);
             cmdExcluir->setEnabled(true);
-            txtHH->setText(est::valor(r->vlrHora));
-            txtFranquia->setText(est::valor(r->franquia));
+            preenchimento_->preenche(txtHH, r->vlrHora, Modo::Correcao, est::valor(r->vlrHora));
+            preenchimento_->preenche(txtFranquia, r->franquia, Modo::Correcao, est::valor(r->franquia));
             if (armId() == 0)
                 lblClientePrinc->setProperty("tag", r->armId);
             txtCodStatus->setText(r->status);
@@ -692,7 +696,7 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o Vistoriador !"), cboVistoriado);
                 for (auto [caixa, nome] : {std::pair{txtHH, "Valor HH"}, std::pair{txtFranquia, "Vlr Franquia"}, std::pair{txtTara, "Tara"},
                                            std::pair{txtMGW, "MGW"}})
-                    if (!numeroComZeroNaFrente(caixa->text()))
+                    if (!preenchimento_->intocada(caixa) && !numeroComZeroNaFrente(caixa->text()))
                         return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
 
                 booGravar = false;
@@ -701,7 +705,7 @@ void frmEstimativasPre::gravar()
                 g.esmtId = esmtTag();
                 g.revisao = cboRevisao->currentText().toInt();
                 g.codigo = lblCodEstimativa->text();
-                g.referencia = txtReferencia->text();
+                g.referencia = preenchimento_->texto(txtReferencia, txtReferencia->text()).toString();
                 // Revision 0 takes the picker's moment, a later one the moment its label shows; a stored
                 // moment comes back whole, seconds included, while the picker (revision 0) or the label
                 // still shows what was stored.
@@ -714,8 +718,8 @@ void frmEstimativasPre::gravar()
                 g.dtRevisao = dtpDtEstimat->dateTime();
                 g.usuaId = parVistoriado->id().toLongLong();
                 g.armId = armId();
-                g.vlrHora = numeroDe(txtHH->text());
-                g.franquia = numeroDe(txtFranquia->text());
+                g.vlrHora = preenchimento_->valor(txtHH, numeroDe(txtHH->text())).toDouble();
+                g.franquia = preenchimento_->valor(txtFranquia, numeroDe(txtFranquia->text())).toDouble();
                 g.status = txtCodStatus->text().trimmed();
                 g.conditId = parStatus->id().toLongLong();
                 const dados::TotaisPreEstimativa t = dados::totaisDaPreEstimativa(rscmdReparos->linhas());
