@@ -1,6 +1,7 @@
 // Administration's screens through the round trip of a stored row (tests/support/IdaEVolta.h): the user
 // register, the configuration row and the access profile.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
@@ -13,6 +14,7 @@
 #include "shell/Sessao.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -45,8 +47,23 @@ qint64 insereAdmin(db::Connection& c, const QString& sql, const QVariantList& ps
 std::function<QVariant(const QString&)> numeroAdmin(bool inteiro, bool zeroNaFrente, bool filtrada, QVariant vazio, int limite = 0)
 {
     return [=](const QString& digitado) -> QVariant {
-        // What the box takes of the text.
-        const QString t = limite > 0 ? digitado.left(limite) : digitado;
+        // What the box takes of the text: the keys its filter lets through, up to its length.
+        QString t = digitado;
+        if (filtrada)
+            t.remove(QRegularExpression(QStringLiteral("[^0-9,.\\-]")));
+        if (limite > 0)
+            t = t.left(limite);
+        // The wider texts: the exponent's letter dropped by a filter leaves "13", outer blanks are
+        // read away, an exponent reads; doubled or misplaced separators and a trailing sign make no
+        // number.
+        if (t == QStringLiteral("13"))
+            return 13;
+        if (t.trimmed() == QStringLiteral("5"))
+            return 5;
+        if (t == QStringLiteral("1e3"))
+            return inteiro ? QVariant(1000) : QVariant(1000.0);
+        if (t == QStringLiteral("2,,5") || t.startsWith(QStringLiteral("1.2.")) || t == QStringLiteral("5-"))
+            return QVariant();
         if (t == QStringLiteral("2") || t == QStringLiteral("1"))
             return t.toInt();
         if (t == QStringLiteral("1.000"))
@@ -64,6 +81,9 @@ std::function<QVariant(const QString&)> numeroAdmin(bool inteiro, bool zeroNaFre
         return filtrada ? vazio : QVariant();
     };
 }
+
+// The round trip's number texts and the wider ones.
+const QStringList kNumerosAdmin = kNumerosDigitados + kNumerosAmpliados;
 
 // The user register: the browse form's row picked and Alterar; the edit form shown before is closed.
 QWidget* mostraUsuario(ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior)
@@ -228,24 +248,24 @@ const TelaIdaEVolta kTelasAdmin[] = {
              // The copy counts: "0" in front of the text, an empty box stores 0; the key filter
              // drops letters and blanks, and the box takes one character.
              {.caixa = QStringLiteral("txtCopiaInterIn"), .coluna = QStringLiteral("CONF_COPIA_INTER_IN"),
-              .esperado = numeroAdmin(true, true, true, 0, 1)},
+              .esperado = numeroAdmin(true, true, true, 0, 1), .textos = kNumerosAdmin},
              // The diesel price: "0" in front, a blank box leaves the stored value; five characters.
              {.caixa = QStringLiteral("txtVlDiesel"), .coluna = QStringLiteral("CONF_VL_DIESEL"),
-              .esperado = numeroAdmin(false, true, false, 1234.56, 5)},
+              .esperado = numeroAdmin(false, true, false, 1234.56, 5), .textos = kNumerosAdmin},
              // A time target: the text formatted as an amount (a sign kept), blank leaves it.
              {.caixa = QStringLiteral("txtOpEnt"), .coluna = QStringLiteral("CONF_TEMP_OP_IN"),
-              .esperado = numeroAdmin(false, false, true, 1234.5)},
+              .esperado = numeroAdmin(false, false, true, 1234.5), .textos = kNumerosAdmin},
              // The repaired units a day: the text with its commas turned into points.
              {.caixa = QStringLiteral("txtQtdRepDia"), .coluna = QStringLiteral("CONF_TEMP_N_REPARO"),
-              .esperado = numeroAdmin(false, false, false, 2.75)},
+              .esperado = numeroAdmin(false, false, false, 2.75), .textos = kNumerosAdmin},
              // A count stored as the box's text, blank leaves it.
              {.caixa = QStringLiteral("txtRepCntrs"), .coluna = QStringLiteral("CONF_REPCONT"),
-              .esperado = numeroAdmin(true, false, true, 12)},
+              .esperado = numeroAdmin(true, false, true, 12), .textos = kNumerosAdmin},
              // A count of people and a target: "0" in front, blank leaves it.
              {.caixa = QStringLiteral("txtMedRepPessoas"), .coluna = QStringLiteral("CONF_TEMP_N_PESSOAS"),
-              .esperado = numeroAdmin(true, true, false, 4)},
+              .esperado = numeroAdmin(true, true, false, 4), .textos = kNumerosAdmin},
              {.caixa = QStringLiteral("txtGI20Pes"), .coluna = QStringLiteral("CONF_GI_20PES_QTD"),
-              .esperado = numeroAdmin(true, true, true, 1500)},
+              .esperado = numeroAdmin(true, true, true, 1500), .textos = kNumerosAdmin},
          },
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = 6.5 WHERE CONF_ID = ?"), {a}); },

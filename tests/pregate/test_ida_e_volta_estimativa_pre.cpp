@@ -7,6 +7,7 @@
 #include "pregate/estimativa/EditorItemPre.h"
 #include "pregate/estimativa/frmEstimativasPre.h"
 #include "pregate/estimativa/frmItemEstPre.h"
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -167,8 +168,16 @@ QVariant lidoNoCobrado(const QString& t)
 {
     if (t == QLatin1String("abc"))
         return 0.0;
+    // The filter drops the exponent's letter and the blanks.
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
     return lidoComZeroNaFrente(t);
 }
+
+// The round trip's number texts and the wider ones.
+const QStringList kNumerosPre = kNumerosDigitados + kNumerosAmpliados;
 
 // Two returns of MSC units, each with its stored revision 0: A's with blanks, an apostrophe and an
 // accent in its reference, a moment with seconds, a rate with thousands and a decimal franchise; B's
@@ -273,8 +282,8 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
      .abre = abrePrincipalPre,
      .mostra = mostraRevisaoPre,
      .fecha = fechaPrincipalPre,
-     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrente}},
+     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_REFERENCIA = 'MUDOU' WHERE ESMT_ID = ?"), {a});
@@ -302,12 +311,12 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
      .semeia = semeiaLinhasPre,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* t = new QWidget; mostra(t); return t; },
      .mostra = alteraLinhaPre,
-     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobrado},
-                {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobrado}},
+     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobrado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobrado, .textos = kNumerosPre}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_VLR_TOT_HH_CB = 99, ITES_VLR_TOT_GERAL = 111.5 WHERE ITES_ID = ?"), {a});

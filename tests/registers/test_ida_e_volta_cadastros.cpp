@@ -384,6 +384,21 @@ std::vector<TelaIdaEVolta> telasCadastros()
         {"Condicoes", {}, l({"CONDIT_NOME"})},
         {"Servicos", l({"SERV_TP_EQUIP"}), l({"SERV_NOME"})},
     };
+    // The edit form each row's save goes through.
+    const std::pair<std::string, const char*> kFormularios[] = {
+        {"Portos", "frmZIRPortos"},           {"Navios", "frmZIRNavios"},
+        {"TiposCntr", "frmZIRTipoCntr"},      {"Transportadoras", "frmZIRTransp"},
+        {"Clientes", "frmZIRCliente"},        {"Terminais", "frmZIRTerminal"},
+        {"Cargas", "frmZIRCarga"},            {"Depositos", "frmZIRDepot"},
+        {"Despachantes", "frmZIRDespach"},    {"Motoristas", "frmZIRMotoristas"},
+        {"Oficinas", "frmZIROficina"},        {"ReeferService", "frmZIRReeferService"},
+        {"CheckList", "frmZIRCheckList"},     {"TiposInstrucao", "frmZIRTipoInstrucao"},
+        {"Materiais", "frmZIRMaterial"},      {"Unidades", "frmZIRUnidades"},
+        {"Componentes", "frmZIRCompo"},       {"LocaisAvarias", "frmZIRLocal"},
+        {"Avarias", "frmZIRDamage"},          {"Reparos", "frmZIRRepair"},
+        {"Condicoes", "frmZIRCondi"},         {"Servicos", "frmZIRServicos"},
+        {"RestricaoPortos", "frmZIRRestPortosArmador"}, {"OcorrenciaMotorista", "frmZIROcorrencias"},
+    };
     std::vector<TelaIdaEVolta> r;
     for (const Cadastro& c : k)
         r.push_back(telaCadastro(c));
@@ -396,6 +411,10 @@ std::vector<TelaIdaEVolta> telasCadastros()
                 t.iguais = d.iguais;
                 t.falhasConhecidas = d.falhas;
             }
+    for (TelaIdaEVolta& t : r)
+        for (const auto& [nome, formulario] : kFormularios)
+            if (t.nome == nome)
+                t.formularios = {QString::fromLatin1(formulario)};
     return r;
 }
 
@@ -499,6 +518,7 @@ TelaIdaEVolta telaOcorrencias()
 
 QV_IDA_E_VOLTA(IdaEVoltaCadastros)
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaCadastros)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaCadastros, telasCadastros)
 INSTANTIATE_TEST_SUITE_P(Cadastros, IdaEVoltaCadastros,
                          ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn(telasCadastros())),
                          nomeIdaEVolta);
