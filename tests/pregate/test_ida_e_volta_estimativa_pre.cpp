@@ -186,8 +186,10 @@ LinhasIdaEVolta semeiaRevisoesPre(ContextoIdaEVolta& x)
 {
     db::Connection& c = x.c;
     semeiaLinhasPre(x);
-    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'ACEP', CNTR_MFR_DATE = ?, MATER_ID = 13 WHERE CNTR_NUMERO = 'MSCU1234565'"),
-           {QDate(2020, 2, 1)});
+    // A's unit: a manufacture date on another day than the first, a weight of decimals, a tare.
+    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'ACEP', CNTR_MFR_DATE = ?, MATER_ID = 13, CNTR_PAYLOAD = 30480.5, "
+                          "CNTR_TARA = 2250.75 WHERE CNTR_NUMERO = 'MSCU1234565'"),
+           {QDate(2020, 2, 17)});
     c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME) VALUES (8, 'RUI', 'RUI VISTORIADOR')"));
     const qint64 cntrB = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TAM, CNTR_TYPE, CNTR_CSC, "
                                                  "CNTR_MFR_DATE, MATER_ID) VALUES ('TGHU9876543', 501, 30480, '20', 'CON', 'CSC-2', ?, 13) "
@@ -284,6 +286,16 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
      .fecha = fechaPrincipalPre,
      .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
                 {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre}},
+     // The save writes the unit's register row back too.
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"),
+                                   QStringLiteral("CNTR_TARA")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT P.CNTR_ID FROM PRE_ESTIMATIVAS E JOIN PRECADRECEB P ON "
+                                                          "P.PRECAD_ID = E.PRECAD_ID WHERE E.ESMT_ID = ?"),
+                                           {a})
+                               .toLongLong();
+                       }}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_REFERENCIA = 'MUDOU' WHERE ESMT_ID = ?"), {a});

@@ -432,7 +432,9 @@ void frmEstimativasPre::carregaUnidade()
             lblDtEntrada->setText(u->data.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
             intCodProprio = u->codProprio;
             lblISO->setText(u->typeCode);
-            txtCSC->setText(u->csc);
+            // The unit's register values the save writes back fill through the place.
+            using Modo = Preenchimento::Modo;
+            preenchimento_->preenche(txtCSC, u->csc, Modo::Correcao);
             armCode_ = u->armCode;
             armType_ = u->armType;
             cmdeEIR->setVisible(u->armCode == QLatin1String("ROZ"));
@@ -451,9 +453,12 @@ void frmEstimativasPre::carregaUnidade()
             cboMaterial->setCurrentIndex(0);
             lblCodEstimativa->setText(u->armDepotTerm);
             lblClientePrinc->setText(u->armNome);
-            rozDTManuf->setText(u->fabricacao.isValid() ? u->fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
-            txtMGW->setText(u->payload ? est::numeroDoBanco(*u->payload) : QString());
-            txtTara->setText(u->tara ? est::numeroDoBanco(*u->tara) : QString());
+            preenchimento_->preenche(rozDTManuf, u->fabricacao.isValid() ? QVariant(u->fabricacao) : QVariant(), Modo::Correcao,
+                                     u->fabricacao.toString(QStringLiteral("MM/yyyy")));
+            preenchimento_->preenche(txtMGW, u->payload ? QVariant(*u->payload) : QVariant(), Modo::Correcao,
+                                     u->payload ? est::numeroDoBanco(*u->payload) : QString());
+            preenchimento_->preenche(txtTara, u->tara ? QVariant(*u->tara) : QVariant(), Modo::Correcao,
+                                     u->tara ? est::numeroDoBanco(*u->tara) : QString());
             strTipoTipo_ = u->typeTipo;
             if (!ehReefer()) {
                 txtHH->setText(est::valor(u->armHh));
@@ -680,7 +685,10 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o CSC !"), txtCSC);
                 if (numeroDe(txtMGW->text()) == 0)
                     return recusa(QStringLiteral("Por favor informe o MGW !"), txtMGW);
-                const QDate fabricacao = QDate::fromString(QStringLiteral("01/") + rozDTManuf->text(), QStringLiteral("dd/MM/yyyy"));
+                // The month shown: the stored date itself, its day included.
+                const QDate fabricacao =
+                    preenchimento_->valor(rozDTManuf, QDate::fromString(QStringLiteral("01/") + rozDTManuf->text(), QStringLiteral("dd/MM/yyyy")))
+                        .toDate();
                 if (!fabricacao.isValid())
                     return recusa(QStringLiteral("Por favor informe uma data de fabricação válida !"), rozDTManuf);
                 if (cboMaterial->currentIndex() < 0 || !cboMaterial->currentData().isValid())
@@ -727,12 +735,12 @@ void frmEstimativasPre::gravar()
                 g.horasDono = t.dono.horas;
                 g.reefer = ehReefer();
                 g.cargId = parCarga->id().toLongLong();
-                g.csc = txtCSC->text();
+                g.csc = preenchimento_->texto(txtCSC, txtCSC->text()).toString();
                 g.fabricacao = fabricacao;
-                g.mgw = numeroDe(txtMGW->text());
+                g.mgw = preenchimento_->valor(txtMGW, numeroDe(txtMGW->text())).toDouble();
                 g.materId = cboMaterial->currentData().toLongLong();
                 if (!txtTara->text().trimmed().isEmpty())
-                    g.tara = numeroDe(txtTara->text());
+                    g.tara = preenchimento_->valor(txtTara, numeroDe(txtTara->text())).toDouble();
                 g.documento = cboContainer->currentText().remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
                 g.usuario = sessao().UsuarioLogin;
                 return true;
@@ -776,6 +784,8 @@ void frmEstimativasPre::novo()
     }
     intCodProprio = 0;
     lngCntr_Id = 0;
+    // Nothing the unit shown before filled is read by the next save.
+    preenchimento_->novaConsulta();
     strTipoTipo_.clear();
     armCode_.clear();
     armType_.clear();
