@@ -421,11 +421,13 @@ public:
         caixa_->clear();
     }
     // While the box shows the stored number, the save writes it as stored (a negative amount in a box
-    // read with "0" in front, a null the box shows empty).
+    // read with "0" in front, a null the box shows empty), whether this field or its form's own code
+    // filled it through the form's place.
     QVariant valor() const override
     {
-        if (lugar_ && lugar_->intocada(caixa_))
-            return lugar_->valor(caixa_, QVariant());
+        const Preenchimento* p = lugar_ ? lugar_.data() : Preenchimento::doFormulario(caixa_);
+        if (p && p->intocada(caixa_))
+            return p->valor(caixa_, QVariant());
         return Campo::valor();
     }
 

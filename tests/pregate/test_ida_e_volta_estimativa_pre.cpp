@@ -263,10 +263,6 @@ void fechaPrincipalPre(QWidget* principal, QWidget* tela)
     defineAbridorItemPre({});
 }
 
-// The line editor's boxes are shared with the repair estimate's editor, which reads them as typed.
-const QString kMedidaNegativa =
-    QStringLiteral("um número guardado negativo é mostrado e a gravação sem mudar nada o recusa como número inválido");
-
 const TelaIdaEVolta kTelasEstimativaPre[] = {
     {.nome = "EstimativasPre",
      .tabela = QStringLiteral("PRE_ESTIMATIVAS"),
@@ -335,12 +331,10 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
          },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); },
      // The service, its price item, the damage, the location and the party are rows of their lists;
-     // the line's total is the sum of its charged values.
+     // the line's total is the sum of its charged values, which keep theirs with it.
      .semMarcador = {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_ID"), QStringLiteral("DAMAG_ID"), QStringLiteral("LOCAL_ID"),
-                     QStringLiteral("RESPO_ID"), QStringLiteral("ITES_VLR_TOT_GERAL")},
-     .falhasConhecidas = {{QStringLiteral("ITES_COMPRIMENTO"), kMedidaNegativa}, {QStringLiteral("ITES_LARGURA"), kMedidaNegativa},
-                          {QStringLiteral("ITES_QUANT"), kMedidaNegativa}, {QStringLiteral("ITES_QTD_HORAS"), kMedidaNegativa},
-                          {QStringLiteral("ITES_VLR_TOT_HH_CB"), kMedidaNegativa}, {QStringLiteral("ITES_VLR_TOT_MAT_CB"), kMedidaNegativa}},
+                     QStringLiteral("RESPO_ID"), QStringLiteral("ITES_VLR_TOT_GERAL"), QStringLiteral("ITES_VLR_TOT_HH_CB"),
+                     QStringLiteral("ITES_VLR_TOT_MAT_CB")},
      .formularios = {QStringLiteral("frmItemEstPre")},
      // A save opens a new line on the editor.
      .limpaAoGravar = true},
