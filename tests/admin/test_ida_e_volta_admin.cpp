@@ -10,6 +10,7 @@
 #include "admin/frmConf.h"
 #include "admin/frmUsuarios.h"
 #include "common/Teclado.h"
+#include "admin/FormulariosAdmin.h"
 #include "registers/ModeloNavegacao.h"
 #include "shell/Sessao.h"
 
@@ -315,7 +316,7 @@ std::vector<TelaIdaEVolta> telasAdmin()
 
 QV_IDA_E_VOLTA(IdaEVoltaAdmin)
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaAdmin)
-QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaAdmin, telasAdmin)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaAdmin, telasAdmin, registraFormulariosAdmin)
 
 // A profile's rights are rows of their own: one another workstation changed after this screen showed
 // the profile is not written over either.

@@ -7,6 +7,7 @@
 #include "support/Tela.h"
 
 #include "common/Teclado.h"
+#include "containers/FormulariosContainers.h"
 #include "common/Validadores.h"
 #include "containers/frmCompraContainer.h"
 #include "containers/frmZIRCntr.h"
@@ -250,7 +251,7 @@ std::vector<TelaIdaEVolta> telasContainers()
 
 QV_IDA_E_VOLTA(IdaEVoltaContainers)
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaContainers)
-QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaContainers, telasContainers)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaContainers, telasContainers, registraFormulariosContainers)
 INSTANTIATE_TEST_SUITE_P(Containers, IdaEVoltaContainers, combinaIdaEVolta(kTelasContainers), nomeIdaEVolta);
 
 }  // namespace

@@ -347,7 +347,8 @@ std::vector<TelaIdaEVolta> telasEstimativaPre()
 
 QV_IDA_E_VOLTA(IdaEVoltaEstimativaPre)
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaEstimativaPre)
-QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaEstimativaPre, telasEstimativaPre)
+// The area's other forms have tables of their own in this program: only the rows' screens are seen.
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaEstimativaPre, telasEstimativaPre, [] {})
 INSTANTIATE_TEST_SUITE_P(EstimativaPre, IdaEVoltaEstimativaPre, combinaIdaEVolta(kTelasEstimativaPre), nomeIdaEVolta);
 
 }  // namespace

@@ -518,7 +518,8 @@ TelaIdaEVolta telaOcorrencias()
 
 QV_IDA_E_VOLTA(IdaEVoltaCadastros)
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaCadastros)
-QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaCadastros, telasCadastros)
+// The shipping line's forms have a table of their own in this program: only the rows' screens are seen.
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaCadastros, telasCadastros, [] {})
 INSTANTIATE_TEST_SUITE_P(Cadastros, IdaEVoltaCadastros,
                          ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn(telasCadastros())),
                          nomeIdaEVolta);

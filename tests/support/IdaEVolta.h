@@ -25,6 +25,7 @@
 #include "common/dados/RetratoLinha.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Leitor.h"
+#include "shell/Formularios.h"
 #include "support/BancoDeTeste.h"
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
@@ -800,10 +801,12 @@ private:
     TEST_P(Fixture, ExclusaoDeOutraEstacaoDepoisDaPropriaGravacaoERecusada) { confereOutraEstacaoAposGravar(true); pulaFalhasConhecidas(); } \
     TEST_P(Fixture, GravarDuasVezesNaoERecusado) { confereGravarDuasVezes(); pulaFalhasConhecidas(); }
 
-// Every form that filled a box through a fill place while a row's screen showed row B and then row A
-// has a row of its own in the table `telas` (a function giving the area's rows): a form without one is
-// a failure; one of kFormulariosSemIdaEVolta ends the check as skipped, naming it.
-#define QV_IDA_E_VOLTA_FORMULARIOS(Fixture, telas)                                                                  \
+// Every form that filled a box through a fill place while a row's screen showed row B and then row A,
+// and every form of the area that makes its place as it opens (`registraArea` registers the area's
+// forms by name; each is opened and closed once), has a row of its own in the table `telas` (a
+// function giving the area's rows): a form without one is a failure; one of kFormulariosSemIdaEVolta
+// ends the check as skipped, naming it.
+#define QV_IDA_E_VOLTA_FORMULARIOS(Fixture, telas, registraArea)                                                    \
     TEST_P(Fixture, CadaFormularioQuePreencheTemLinhaNaTabela)                                                      \
     {                                                                                                               \
         QStringList comLinha;                                                                                       \
@@ -812,6 +815,14 @@ private:
         abre();                                                                                                     \
         mostra(linhas_.b);                                                                                          \
         ASSERT_TRUE(mostra(linhas_.a)) << "a tela não mostrou a linha A";                                           \
+        fechaTela();                                                                                                \
+        const QStringList antes = formulariosRegistrados();                                                         \
+        registraArea();                                                                                             \
+        for (const QString& nome : formulariosRegistrados())                                                        \
+            if (!antes.contains(nome)) {                                                                            \
+                delete criaFormulario(nome);                                                                        \
+                processa();                                                                                         \
+            }                                                                                                       \
         QStringList semLinha, pendentes;                                                                            \
         for (const QString& f : Preenchimento::formularios()) {                                                     \
             if (comLinha.contains(f))                                                                               \
