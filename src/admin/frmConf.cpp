@@ -8,6 +8,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -132,6 +133,9 @@ QLineEdit* frmZIRConf::caixa(QWidget* pai, const QString& nome, int maximo)
 frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent), lista_(lista), id_(id)
 {
     setObjectName(QStringLiteral("frmZIRConf"));
+    // The stored row's number and masked boxes fill through the form's place (the fields' own and the
+    // values of two decimals below).
+    new Preenchimento(this);
     setWindowTitle(QStringLiteral("Configuração do Sistema"));
     setProperty("qvSemMaximizar", true);
 
@@ -366,11 +370,18 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     campos.texto(RtxtInst, QStringLiteral("CONF_MSG_MOBILE_PUBLIC_AREA")).normaliza(SemNormalizar).semAparar();
 
     // Values of two decimals: shown "1.234,50" (0,00 when none), written only when the box is not
-    // blank.
+    // blank. While the box shows the stored value, that value is written back as stored (more
+    // decimals than the box shows, a sign the diesel box would refuse).
     const auto duasCasas = [this](QLineEdit* c, const QString& coluna, bool semSinal = false) {
         campos.proprio(
-            c, coluna, [c](const QVariant& v) { c->setText(comDuasCasas(v.isNull() ? 0.0 : v.toDouble())); },
+            c, coluna,
+            [c](const QVariant& v) {
+                const QVariant guardado = v.isNull() ? QVariant(0.0) : v;
+                Preenchimento::doFormulario(c)->preenche(c, guardado, Preenchimento::Modo::Correcao, comDuasCasas(guardado.toDouble()));
+            },
             [c, semSinal]() -> std::optional<QVariant> {
+                if (const Preenchimento* p = Preenchimento::doFormulario(c); p && p->intocada(c))
+                    return p->valor(c, {});
                 const QString t = c->text().trimmed();
                 if (t.isEmpty())
                     return std::nullopt;
@@ -381,7 +392,11 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
                                  c);
                 return QVariant(*n);
             },
-            [c] { c->clear(); });
+            [c] {
+                if (Preenchimento* p = Preenchimento::doFormulario(c))
+                    p->esquece(c);
+                c->clear();
+            });
     };
     // The diesel value is stored as "0" put in front of its text: a signed text is no number there.
     duasCasas(txtVlDiesel, QStringLiteral("CONF_VL_DIESEL"), true);

@@ -8,6 +8,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -346,6 +347,7 @@ frmZIRUsuarios::frmZIRUsuarios(frmUsuarios* navegacao, qint64 id, QWidget* paren
     : QWidget(parent), navegacao_(navegacao), id_(id)
 {
     setObjectName(QStringLiteral("frmZIRUsuarios"));
+    preenchimento_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Cadastro de Usuarios"));
     setProperty("qvSemMaximizar", true);
 
@@ -466,15 +468,16 @@ void frmZIRUsuarios::carrega()
         if (!u)
             return;
         // Shown as stored: an existing user's login is written back as the box shows it.
-        txtLogin->setText(u->login);
-        txtNome->setText(u->nome);
+        using Modo = Preenchimento::Modo;
+        preenchimento_->preenche(txtLogin, u->login, Modo::Correcao);
+        preenchimento_->preenche(txtNome, u->nome, Modo::Correcao);
         chkSuperUsuario->setChecked(u->master);
         chkAtivo->setChecked(!u->ativo.isNull());
         chkValorEstimativa->setChecked(u->valorEstimativa);
         if (!u->depotCode.isEmpty())
-            depot_->mostraCodigo(u->depotCode);
+            preenchimento_->preenche(depot_, u->depotCode, Modo::Correcao);
         if (!u->oficinaCode.isEmpty())
-            oficina_->mostraCodigo(u->oficinaCode);
+            preenchimento_->preenche(oficina_, u->oficinaCode, Modo::Correcao);
         if (const std::optional<int> perfil = dados::perfilDoUsuarioNoSistema(c, id_, kSistema))
             cboAcesso->setCurrentIndex(cboAcesso->findData(*perfil));
     } catch (const std::exception& e) {
@@ -546,9 +549,9 @@ void frmZIRUsuarios::gravar()
                 return false;
             }
             g.id = std::max<qint64>(id_, 0);
-            g.login = txtLogin->text();
+            g.login = preenchimento_->texto(txtLogin, txtLogin->text()).toString();
             // The name is stored as typed; only the required check trims it.
-            g.nome = txtNome->text();
+            g.nome = preenchimento_->texto(txtNome, txtNome->text()).toString();
             g.master = chkSuperUsuario->isChecked();
             if (cboAcesso->currentIndex() >= 0)
                 g.perfil = cboAcesso->currentData().toInt();

@@ -16,6 +16,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 namespace reg {
 class ModeloNavegacao;
 }
@@ -103,6 +104,9 @@ private:
     QPushButton* cmdFechar;
     ParCodigoNome* depot_ = nullptr;
     ParCodigoNome* oficina_ = nullptr;
+    // The stored user's boxes fill through it: a login or name wider than its box is shown and saved
+    // back whole while the clerk has not typed into it.
+    Preenchimento* preenchimento_ = nullptr;
     QPointer<frmUsuarios> navegacao_;
     qint64 id_ = 0;
     // The user's row as this form showed it: a save over a change another workstation made since is

@@ -4,6 +4,7 @@
 #include "common/Campos.h"
 #include "common/Gravacao.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -178,6 +179,16 @@ QString Campo::nome() const
     return coluna_;
 }
 
+Preenchimento* Campo::lugar() const
+{
+    if (lugar_ || !widget_)
+        return lugar_;
+    lugar_ = Preenchimento::doFormulario(widget_);
+    if (!lugar_)
+        lugar_ = new Preenchimento(widget_->window());
+    return lugar_;
+}
+
 QString Campo::normalizado(const QString& texto) const
 {
     QString t = texto;
@@ -332,13 +343,15 @@ public:
     }
     void mostra(const QVariant& v) override
     {
-        // The stored text goes in before the mask, as it was typed: the mask then places it.
-        caixa_->setInputMask(QString());
-        caixa_->setText(v.isNull() ? QString() : aparaAoCarregar(v.toString()));
+        // The mask places the stored text as it places a typed one; while the box still shows it, the
+        // save writes the stored text itself (one that does not fit the mask included).
         defineMascara(caixa_, mascara_);
+        lugar()->preenche(caixa_, v, Preenchimento::Modo::Correcao, v.isNull() ? QString() : aparaAoCarregar(v.toString()));
     }
     void limpa() override
     {
+        if (lugar_)
+            lugar_->esquece(caixa_);
         caixa_->setInputMask(QString());
         caixa_->clear();
         if (!mascaraSoAoCarregar_)
@@ -348,6 +361,18 @@ public:
     {
         if (mascaraSoAoCarregar_)
             caixa_->setInputMask(QString());
+    }
+    // A stored text the mask cannot hold whole (letters in a digit place, more characters than the
+    // mask has places) is written back as stored while the box still shows it; one the mask holds is
+    // written as the box gives it, as any other.
+    QVariant valor() const override
+    {
+        if (lugar_ && lugar_->intocada(caixa_)) {
+            const QVariant guardado = lugar_->valor(caixa_, QVariant());
+            if (!guardado.isNull() && !cabeNaMascara(guardado.toString()))
+                return guardado;
+        }
+        return Campo::valor();
     }
 
 protected:
@@ -361,6 +386,19 @@ protected:
     QVariant converte(const QVariant& b) const override { return naoNulo(normalizado(b.toString())); }
 
 private:
+    bool cabeNaMascara(const QString& guardado) const
+    {
+        // What a text holds but the mask's literals, its placeholders and blanks.
+        const auto essencia = [](const QString& t) {
+            QString r;
+            for (const QChar c : t)
+                if (c.isLetterOrNumber())
+                    r += c.toUpper();
+            return r;
+        };
+        return essencia(guardado) == essencia(textoMascarado(caixa_));
+    }
+
     QPointer<QLineEdit> caixa_;
     QString mascara_;
     QString vazia_;
@@ -372,13 +410,26 @@ public:
     CampoNumero(QLineEdit* c, const QString& coluna, bool inteiro) : Campo(c, coluna), caixa_(c), inteiro_(inteiro) {}
     void mostra(const QVariant& v) override
     {
-        if (v.isNull() || !v.isValid()) {
-            caixa_->clear();
-            return;
-        }
-        caixa_->setText(inteiro_ ? QString::number(v.toLongLong()) : QLocale().toString(v.toDouble(), 'g', 15));
+        const bool nulo = v.isNull() || !v.isValid();
+        lugar()->preenche(caixa_, nulo ? QVariant() : v, Preenchimento::Modo::Correcao,
+                          nulo ? QString() : inteiro_ ? QString::number(v.toLongLong()) : QLocale().toString(v.toDouble(), 'g', 15));
     }
-    void limpa() override { caixa_->clear(); }
+    void limpa() override
+    {
+        if (lugar_)
+            lugar_->esquece(caixa_);
+        caixa_->clear();
+    }
+    // While the box shows the stored number, the save writes it as stored (a negative amount in a box
+    // read with "0" in front, a null the box shows empty), whether this field or its form's own code
+    // filled it through the form's place.
+    QVariant valor() const override
+    {
+        const Preenchimento* p = lugar_ ? lugar_.data() : Preenchimento::doFormulario(caixa_);
+        if (p && p->intocada(caixa_))
+            return p->valor(caixa_, QVariant());
+        return Campo::valor();
+    }
 
 protected:
     QVariant bruto() const override

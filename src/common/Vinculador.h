@@ -26,6 +26,7 @@ class QPlainTextEdit;
 namespace qv {
 
 class ParCodigoNome;
+class Preenchimento;
 
 // What a text field does to the typed text before it is checked and stored, in this order: capitals,
 // trimming, apostrophes, and accents last (a sign TiraAcentos drops leaves the blank beside it).
@@ -133,6 +134,11 @@ public:
 
 protected:
     Campo(QWidget* w, QString coluna) : widget_(w), coluna_(std::move(coluna)) {}
+    // The fill place of the field's form (Preenchimento.h): the form's own, or one made for it on the
+    // first fill. Number and masked boxes fill through it, so that a stored value the box cannot show
+    // as it is (a negative amount in a box read with "0" in front, a text that does not fit the mask)
+    // is written back whole while the clerk has not typed into the box.
+    Preenchimento* lugar() const;
     // The widget's value before normalisation (text for text kinds); a null QVariant for empty.
     virtual QVariant bruto() const = 0;
     // The widget's value converted for the database; throws Recusa when it does not convert.
@@ -165,6 +171,7 @@ protected:
     QString mensagemUnico_;
     unsigned reescreve_ = SemNormalizar;
     QString rotulo_;
+    mutable QPointer<Preenchimento> lugar_;
 
     friend class Vinculador;
 };

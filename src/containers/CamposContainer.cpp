@@ -1,5 +1,6 @@
 #include "containers/CamposContainer.h"
 
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -81,34 +82,23 @@ QVariant numeroDaCaixa(const QString& texto)
     return *n;
 }
 
-void mostraNumeroNaCaixa(QLineEdit* caixa, const QVariant& v)
+QString numeroComoNaCaixa(const QVariant& v)
 {
-    QString texto;
-    if (!v.isNull() && v.isValid()) {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (ok) {
-            QLocale local;
-            local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
-            texto = local.toString(d, 'g', 15);
-        } else {
-            texto = v.toString().trimmed();
-        }
-    }
-    // The limit holds for typing; a stored value longer than it is shown whole, not cut (the box's
-    // own limit comes back with the next value that fits it).
-    const char* const limite = "qvLimiteDaCaixa";
-    if (!caixa->property(limite).isValid()) {
-        caixa->setProperty(limite, caixa->maxLength());
-        // Once the clerk edits the box down to its limit, the limit holds again for what is typed.
-        QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa, limite](const QString& t) {
-            const int proprio = caixa->property(limite).toInt();
-            if (t.size() <= proprio && caixa->maxLength() != proprio)
-                caixa->setMaxLength(proprio);
-        });
-    }
-    caixa->setMaxLength(std::max(caixa->property(limite).toInt(), int(texto.size())));
-    caixa->setText(texto);
+    if (v.isNull() || !v.isValid())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return v.toString().trimmed();
+    QLocale local;
+    local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
+    return local.toString(d, 'g', 15);
+}
+
+void preencheNumero(Preenchimento& lugar, QLineEdit* caixa, const QVariant& v)
+{
+    // The place keeps the box's length for typing only, so a longer stored number is shown whole.
+    lugar.preenche(caixa, v, Preenchimento::Modo::Correcao, numeroComoNaCaixa(v));
 }
 
 void preparaCaixaCntr(QLineEdit* caixa)

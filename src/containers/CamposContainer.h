@@ -12,6 +12,8 @@ class QWidget;
 
 namespace qv {
 
+class Preenchimento;
+
 // What the container records screens share about their fields.
 
 // The look-up test of a typed container number (normalised): "Numero errado !" unless it has exactly
@@ -33,10 +35,13 @@ QString textoDoNumero(const QVariant& v);
 // a point before the decimals ("2200,5", "2.200,50" and "2200.5" all read); an invalid QVariant when
 // the text is not a number. An empty box gives a null QVariant.
 QVariant numeroDaCaixa(const QString& texto);
-// Shows a stored number in a weight or amount box as the workstation writes a number (no thousands
-// separator), whole even when it is longer than the box takes from the keys: the save then writes back
-// what was stored, never a cut number. Null empties the box.
-void mostraNumeroNaCaixa(QLineEdit* caixa, const QVariant& v);
+// A stored number as a weight or amount box shows it: as the workstation writes a number, without
+// thousands separator; empty for null.
+QString numeroComoNaCaixa(const QVariant& v);
+// Fills a weight or amount box from a stored number through the form's fill place, whole even when it
+// is longer than the box takes from the keys: while the box shows it, the save reads the stored number
+// itself (lugar.valor). Null empties the box.
+void preencheNumero(Preenchimento& lugar, QLineEdit* caixa, const QVariant& v);
 
 // A container-number box: 13 characters, F4 pastes the last accepted number into it.
 void preparaCaixaCntr(QLineEdit* caixa);

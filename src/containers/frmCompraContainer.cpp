@@ -8,6 +8,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -40,6 +41,7 @@ const QString kCondicaoListaArmador = QStringLiteral("ARM_TYPE = 'A' AND ARM_ATI
 frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCompraContainer"));
+    preenchimento_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Compra do Container"));
     setProperty("qvTopo", kTopo);
     setProperty("qvEsquerdaPelaTela", true);
@@ -136,6 +138,11 @@ frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
             cntrId_ = crunId_ = 0;
             retratoUnidade_.esquece();
             retratoVisita_.esquece();
+            // A purchase of another unit is saved with what the boxes show, not with the stored values
+            // of the one shown before.
+            for (QWidget* caixa : std::initializer_list<QWidget*>{txtTpCntr, txtTara, txtPayLoad, txtMfrMes, txtMfrAno, rozDTPaquisicao,
+                                                                  rozHora, txtValorAquisicao, txtTaxaAquisicao, txtObs, txtCodArm, txtDepot})
+                preenchimento_->esquece(caixa);
         }
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraNumero(novoFoco); });
@@ -193,39 +200,24 @@ void frmCompraContainer::procuraNumero(QWidget* novoFoco)
         // A recorded purchase shows its own values: one it does not hold empties its field, so
         // nothing of the unit shown before is saved onto this one.
         const dados::UnidadeRegistrada& u = *r.unidade;
-        if (u.typeId)
-            tipo_->mostraCodigo(u.typeCode.toUpper());
-        else
-            tipo_->limpa();
-        mostraNumeroNaCaixa(txtTara, u.tara.isNull() ? QVariant(0) : u.tara);
-        mostraNumeroNaCaixa(txtPayLoad, u.payload);
-        if (u.fabricacao.isValid()) {
-            txtMfrMes->setText(QString::number(u.fabricacao.month()));
-            txtMfrAno->setText(QString::number(u.fabricacao.year()));
-        } else {
-            txtMfrMes->clear();
-            txtMfrAno->clear();
-        }
-        if (u.dtAquisicao.isValid()) {
-            rozDTPaquisicao->setText(u.dtAquisicao.toString(QStringLiteral("dd/MM/yyyy")));
-            rozHora->setText(u.dtAquisicao.toString(QStringLiteral("HH:mm")));
-        } else {
-            rozDTPaquisicao->clear();
-            rozHora->clear();
-        }
-        mostraNumeroNaCaixa(txtValorAquisicao, u.valorAquisicao.isNull() ? QVariant(0) : u.valorAquisicao);
-        mostraNumeroNaCaixa(txtTaxaAquisicao, u.taxaAquisicao.isNull() ? QVariant(0) : u.taxaAquisicao);
-        txtObs->setPlainText(u.obsAquisicao);
+        using Modo = Preenchimento::Modo;
+        preenchimento_->novaConsulta();
+        preenchimento_->preenche(tipo_, u.typeId ? QVariant(u.typeCode.toUpper()) : QVariant(), Modo::Correcao);
+        preencheNumero(*preenchimento_, txtTara, u.tara.isNull() ? QVariant(0) : u.tara);
+        preencheNumero(*preenchimento_, txtPayLoad, u.payload);
+        const QVariant fabricacao = u.fabricacao.isValid() ? QVariant(u.fabricacao) : QVariant();
+        preenchimento_->preenche(txtMfrMes, fabricacao, Modo::Correcao, QString::number(u.fabricacao.month()));
+        preenchimento_->preenche(txtMfrAno, fabricacao, Modo::Correcao, QString::number(u.fabricacao.year()));
+        const QVariant quando = u.dtAquisicao.isValid() ? QVariant(u.dtAquisicao) : QVariant();
+        preenchimento_->preenche(rozDTPaquisicao, quando, Modo::Correcao, u.dtAquisicao.toString(QStringLiteral("dd/MM/yyyy")));
+        preenchimento_->preenche(rozHora, quando, Modo::Correcao, u.dtAquisicao.toString(QStringLiteral("HH:mm")));
+        preencheNumero(*preenchimento_, txtValorAquisicao, u.valorAquisicao.isNull() ? QVariant(0) : u.valorAquisicao);
+        preencheNumero(*preenchimento_, txtTaxaAquisicao, u.taxaAquisicao.isNull() ? QVariant(0) : u.taxaAquisicao);
+        preenchimento_->preenche(txtObs, u.obsAquisicao, Modo::Correcao);
     }
     if (r.crunId) {
-        if (!r.armCode.isEmpty())
-            armador_->mostraCodigo(r.armCode);
-        else
-            armador_->limpa();
-        if (!r.depotCode.isEmpty())
-            deposito_->mostraCodigo(r.depotCode);
-        else
-            deposito_->limpa();
+        preenchimento_->preenche(armador_, r.armCode.isEmpty() ? QVariant() : QVariant(r.armCode), Preenchimento::Modo::Correcao);
+        preenchimento_->preenche(deposito_, r.depotCode.isEmpty() ? QVariant() : QVariant(r.depotCode), Preenchimento::Modo::Correcao);
     }
     // A unit in the depot by another movement cannot be bought: said now, and refused again at the save.
     if (!r.outroMovimento.isEmpty())
@@ -271,8 +263,11 @@ void frmCompraContainer::gravar()
             const QString data = textoMascarado(rozDTPaquisicao);
             if (!ValidaData(data))
                 return false;
+            // Date and hour as shown: the stored moment itself, its seconds included.
             const QDateTime quando =
-                QDateTime::fromString(data + QLatin1Char(' ') + textoMascarado(rozHora), QStringLiteral("dd/MM/yyyy HH:mm"));
+                preenchimento_->intocada(rozDTPaquisicao) && preenchimento_->intocada(rozHora)
+                    ? preenchimento_->valor(rozHora, {}).toDateTime()
+                    : QDateTime::fromString(data + QLatin1Char(' ') + textoMascarado(rozHora), QStringLiteral("dd/MM/yyyy HH:mm"));
             if (!quando.isValid()) {
                 erro(QStringLiteral("Hora invalida !"));
                 rozHora->setFocus(Qt::OtherFocusReason);
@@ -280,29 +275,32 @@ void frmCompraContainer::gravar()
             }
             if (quando > aoMinuto(banco().agoraServidor()))
                 return recusa(QStringLiteral("Data/Hora é maior que a Data/Hora corrente !"), rozDTPaquisicao);
-            d.valor = numeroDaCaixa(txtValorAquisicao->text());
+            d.valor = preenchimento_->valor(txtValorAquisicao, numeroDaCaixa(txtValorAquisicao->text()));
             if (!d.valor.isValid() || d.valor.isNull())
                 return recusa(QStringLiteral("Valor da Aquisição Inválido !"), txtValorAquisicao);
-            d.taxa = numeroDaCaixa(txtTaxaAquisicao->text());
+            d.taxa = preenchimento_->valor(txtTaxaAquisicao, numeroDaCaixa(txtTaxaAquisicao->text()));
             if (!d.taxa.isValid() || d.taxa.isNull())
                 return recusa(QStringLiteral("Taxa inválida !"), txtTaxaAquisicao);
             if (!mesValido(txtMfrMes->text()))
                 return recusa(QStringLiteral("Mes errado !"), txtMfrMes);
             if (!anoValido(txtMfrAno->text()))
                 return recusa(QStringLiteral("Ano errado !"), txtMfrAno);
-            d.tara = numeroDaCaixa(txtTara->text());
+            d.tara = preenchimento_->valor(txtTara, numeroDaCaixa(txtTara->text()));
             if (!d.tara.isValid())
                 return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), txtTara);
-            d.payload = numeroDaCaixa(txtPayLoad->text());
+            d.payload = preenchimento_->valor(txtPayLoad, numeroDaCaixa(txtPayLoad->text()));
             if (!d.payload.isValid())
                 return recusa(QStringLiteral("Por favor informe um número válido em MGW !"), txtPayLoad);
             d.numero = numero;
             d.typeId = tipo_->id().toLongLong();
             d.armId = armador_->id().toLongLong();
             d.depotId = deposito_->id().toLongLong();
-            d.fabricacao = dataFabricacao(txtMfrMes->text(), txtMfrAno->text());
+            // Month and year as shown: the stored date itself, its day included.
+            d.fabricacao = preenchimento_->intocada(txtMfrMes) && preenchimento_->intocada(txtMfrAno)
+                               ? preenchimento_->valor(txtMfrMes, {}).toDate()
+                               : dataFabricacao(txtMfrMes->text(), txtMfrAno->text());
             d.quando = quando;
-            d.obs = txtObs->toPlainText();
+            d.obs = preenchimento_->texto(txtObs, txtObs->toPlainText()).toString();
             return true;
         })
         .confereLinha(retratoUnidade_, txtCntr)
@@ -320,6 +318,7 @@ void frmCompraContainer::gravar()
 
 void frmCompraContainer::limpar()
 {
+    preenchimento_->novaConsulta();
     txtCntr->clear();
     tipo_->limpa();
     txtTara->clear();

@@ -13,6 +13,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 
 // The purchase of a unit by the depot ("Compra do Container"): the unit's register row with the
 // purchase's date, value, rate and remarks, and the visit that counts as its gate-in (activity 9) at
@@ -55,6 +56,9 @@ private:
     ParCodigoNome* tipo_;
     ParCodigoNome* armador_;
     ParCodigoNome* deposito_;
+    // Every box the found purchase fills goes through it: while a box shows the stored value, the save
+    // writes that value (a moment's seconds, a manufacture date on another day than the first).
+    Preenchimento* preenchimento_;
 
     qint64 cntrId_ = 0;
     qint64 crunId_ = 0;

@@ -7,6 +7,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -48,6 +49,7 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Cadastro do Container"));
     setProperty("qvTopo", kTopo);
     setProperty("qvEsquerdaPelaTela", true);
+    preenchimento_ = new Preenchimento(this);
 
     fraContainer = new QGroupBox(QStringLiteral("Container"), this);
     fraContainer->setObjectName(QStringLiteral("fraContainer"));
@@ -132,6 +134,10 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
         if (t != numeroLembrado_) {
             cntrId_ = 0;
             retrato_.esquece();
+            // A new unit is saved with what the boxes show, not with the stored values of the one
+            // shown before.
+            for (QWidget* caixa : std::initializer_list<QWidget*>{txtTpCntr, txtTara, txtMater, txtMfrMes, txtMfrAno, txtCSC, txtPayLoad})
+                preenchimento_->esquece(caixa);
         }
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraNumero(novoFoco); });
@@ -171,22 +177,15 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
     // Every field shows the unit's own value: one the row does not hold empties its field, so nothing
     // of the unit shown before is saved onto this one.
     // A reference whose register row is missing has no code to look up: its pair is emptied too.
-    if (u->typeId && !u->typeCode.isEmpty())
-        tipo_->mostraCodigo(u->typeCode.toUpper());
-    else
-        tipo_->limpa();
-    mostraNumeroNaCaixa(txtTara, u->tara.isNull() ? QVariant(0) : u->tara);
-    if (u->materId && !u->materCode.isEmpty())
-        material_->mostraCodigo(u->materCode.toUpper());
-    else
-        material_->limpa();
-    if (u->fabricacao.isValid()) {
-        txtMfrMes->setText(QString::number(u->fabricacao.month()));
-        txtMfrAno->setText(QString::number(u->fabricacao.year()));
-    } else {
-        txtMfrMes->clear();
-        txtMfrAno->clear();
-    }
+    using Modo = Preenchimento::Modo;
+    preenchimento_->novaConsulta();
+    preenchimento_->preenche(tipo_, u->typeId && !u->typeCode.isEmpty() ? QVariant(u->typeCode.toUpper()) : QVariant(), Modo::Correcao);
+    preencheNumero(*preenchimento_, txtTara, u->tara.isNull() ? QVariant(0) : u->tara);
+    preenchimento_->preenche(material_, u->materId && !u->materCode.isEmpty() ? QVariant(u->materCode.toUpper()) : QVariant(),
+                             Modo::Correcao);
+    const QVariant fabricacao = u->fabricacao.isValid() ? QVariant(u->fabricacao) : QVariant();
+    preenchimento_->preenche(txtMfrMes, fabricacao, Modo::Correcao, QString::number(u->fabricacao.month()));
+    preenchimento_->preenche(txtMfrAno, fabricacao, Modo::Correcao, QString::number(u->fabricacao.year()));
     // The tick is the unit's mark whatever its type (the save writes it, shown or hidden); the box is
     // shown for reefers only.
     if (u->typeTipo == QLatin1String("R"))
@@ -195,8 +194,8 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
         chkCA->setVisible(false);
     chkCA->setChecked(u->ca == QLatin1String("T"));
     cboType->setCurrentIndex(tiposDeEquipamento().indexOf(u->tipoEquipamento));
-    txtCSC->setText(u->csc);
-    mostraNumeroNaCaixa(txtPayLoad, u->payload);
+    preenchimento_->preenche(txtCSC, u->csc, Modo::Correcao);
+    preencheNumero(*preenchimento_, txtPayLoad, u->payload);
 }
 
 void frmZIRCntr::gravar()
@@ -243,20 +242,23 @@ void frmZIRCntr::gravar()
                 return recusa(QStringLiteral("Mes errado !"), txtMfrMes);
             if (!anoValido(txtMfrAno->text()))
                 return recusa(QStringLiteral("Ano errado !"), txtMfrAno);
-            u.tara = numeroDaCaixa(txtTara->text());
+            u.tara = preenchimento_->valor(txtTara, numeroDaCaixa(txtTara->text()));
             if (!u.tara.isValid())
                 return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), txtTara);
-            u.payload = numeroDaCaixa(txtPayLoad->text());
+            u.payload = preenchimento_->valor(txtPayLoad, numeroDaCaixa(txtPayLoad->text()));
             if (!u.payload.isValid())
                 return recusa(QStringLiteral("Por favor informe um número válido em MGW !"), txtPayLoad);
             if (u.payload.isNull())
                 u.payload = 0;
             u.numero = numero;
             u.typeId = tipo_->id().toLongLong();
-            u.fabricacao = dataFabricacao(txtMfrMes->text(), txtMfrAno->text());
+            // Month and year as shown: the stored date itself, its day included.
+            u.fabricacao = preenchimento_->intocada(txtMfrMes) && preenchimento_->intocada(txtMfrAno)
+                               ? preenchimento_->valor(txtMfrMes, {}).toDate()
+                               : dataFabricacao(txtMfrMes->text(), txtMfrAno->text());
             u.tipoEquipamento = cboType->currentText();
             u.materId = material_->id().toLongLong();
-            u.csc = txtCSC->text();
+            u.csc = preenchimento_->texto(txtCSC, txtCSC->text()).toString();
             u.ca = chkCA->isChecked();
             return true;
         })
@@ -275,6 +277,7 @@ void frmZIRCntr::gravar()
 void frmZIRCntr::limpar()
 {
     // The emptied number box no longer names the remembered unit, so it is forgotten with it.
+    preenchimento_->novaConsulta();
     txtCntr->clear();
     tipo_->limpa();
     cboType->setCurrentIndex(-1);

@@ -14,6 +14,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 
 // The container register ("Cadastro do Container"): the register row of one unit. A registered number
 // is loaded for alteration; a number not yet registered starts a new unit with what the form shows.
@@ -49,6 +50,9 @@ private:
     QPushButton* cmdSair;
     ParCodigoNome* tipo_;
     ParCodigoNome* material_;
+    // Every box the found unit fills goes through it: while a box shows the stored value, the save
+    // writes that value (a CSC wider than the box, a manufacture date on another day than the first).
+    Preenchimento* preenchimento_;
 
     qint64 cntrId_ = 0;
     QString numeroLembrado_;

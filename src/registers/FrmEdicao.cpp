@@ -4,6 +4,7 @@
 #include "registers/FrmNavegacao.h"
 #include "common/Ampulheta.h"
 #include "common/Gravacao.h"
+#include "common/Preenchimento.h"
 #include "shell/Formularios.h"
 #include "common/Log.h"
 #include "shell/Sessao.h"
@@ -31,6 +32,7 @@ FrmEdicao::FrmEdicao(FrmNavegacao* navegacao, DefinicaoEdicao definicao, QWidget
     // Fixed border: closed only, never maximised or minimised.
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);
+    preenchimento_ = new Preenchimento(this);
 }
 
 FrmEdicao::~FrmEdicao()

@@ -18,6 +18,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace qv {
+class Preenchimento;
+}
+
 namespace qv::reg {
 
 class FrmNavegacao;
@@ -105,6 +109,9 @@ protected:
 
     // The fields of the register's row.
     Vinculador campos;
+    // The form's fill place (Preenchimento.h): the fields' masked and number boxes fill through it, and
+    // so does a subclass's own box whose stored value it shows otherwise than stored.
+    Preenchimento* preenchimento() const { return preenchimento_; }
     const dados::Tabela& tabela() const { return tabela_; }
 
     // Building blocks for the subclasses.
@@ -123,6 +130,7 @@ private:
     void gravar();
     void liberaNavegacao();
 
+    Preenchimento* preenchimento_;
     DefinicaoEdicao def_;
     dados::Tabela tabela_;
     // The changed row's written columns as they stood when the form showed them: the save is refused

@@ -2,6 +2,7 @@
 
 #include "shell/Sessao.h"
 #include "common/ComboDigitavel.h"
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -182,13 +183,23 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
             if (v.isNull())
                 return;
             QString cnpj = semPontuacao(v.toString()).trimmed();
-            rozCNPJ->setText(FormataCNPJ(cnpj));
+            preenchimento()->preenche(rozCNPJ, v, Preenchimento::Modo::Correcao, FormataCNPJ(cnpj));
         },
+        // A stored text the formatting cannot show whole (longer than a CNPJ) is written back as
+        // stored while the box still shows it; otherwise the box's text, formatted.
         [this]() -> std::optional<QVariant> {
+            if (preenchimento()->intocada(rozCNPJ)) {
+                const QString guardado = preenchimento()->valor(rozCNPJ, {}).toString();
+                if (semPontuacao(guardado).trimmed() != semPontuacao(rozCNPJ->text()).trimmed())
+                    return QVariant(guardado);
+            }
             const QString cnpj = rozCNPJ->text().trimmed();
             return cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj);
         },
-        [this] { rozCNPJ->clear(); });
+        [this] {
+            preenchimento()->esquece(rozCNPJ);
+            rozCNPJ->clear();
+        });
     campos.texto(txtInsc, QStringLiteral("TRANSP_INC_EST")).normaliza(AparaEspacos).aoCarregar(Maiusculas | AparaEspacos);
     campos.marca(chkAtivo, QStringLiteral("TRANSP_ATIVO"), QStringLiteral("F"), nulo()).marcadoSeHouverValor();
     // The import e-mail, export contact and export e-mail are written only when filled: emptying one

@@ -7,6 +7,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Log.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -46,6 +47,7 @@ frmZIROcorrencias::frmZIROcorrencias(frmZIRMotoristas* motorista, bool alteracao
     setWindowTitle(QStringLiteral("Cadastro das Ocorrências"));
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);
+    preenchimento_ = new Preenchimento(this);
 
     auto* quadro = new QGroupBox(this);
     auto* g = new QGridLayout(quadro);
@@ -146,12 +148,15 @@ void frmZIROcorrencias::carrega()
     }
     // In alter mode the date box carries no input mask.
     rozData->setInputMask(QString());
-    rozData->setText(o->data.toString(kFormatoData));
-    rozHora->setText(o->data.toString(kFormatoHora));
+    using Modo = Preenchimento::Modo;
+    const QVariant dia = o->data.isValid() ? QVariant(o->data.date()) : QVariant();
+    const QVariant hora = o->data.isValid() ? QVariant(o->data.time()) : QVariant();
+    preenchimento_->preenche(rozData, dia, Modo::Correcao, o->data.toString(kFormatoData));
+    preenchimento_->preenche(rozHora, hora, Modo::Correcao, o->data.toString(kFormatoHora));
     cboOcor->setCurrentIndex(dados::textoStatusOcorrencia(o->status) == kBloqueado ? 0 : 1);
     try {
         if (const auto lida = dados::leOcorrencia(banco(), id_))
-            rtbTexto->setPlainText(lida->texto);
+            preenchimento_->preenche(rtbTexto, lida->texto, Modo::Correcao);
     } catch (const std::exception& e) {
         a.restaura();
         mostraFalha(e);
@@ -209,8 +214,8 @@ void frmZIROcorrencias::gravar()
                 return recusa(QStringLiteral("Hora Invalida !"), rozHora);
             o.id = id_;
             o.motoId = motoId_;
-            o.data = QDateTime(QDate::fromString(textoMascarado(rozData), kFormatoData),
-                               QTime::fromString(textoMascarado(rozHora), kFormatoHora));
+            o.data = QDateTime(preenchimento_->valor(rozData, QDate::fromString(textoMascarado(rozData), kFormatoData)).toDate(),
+                               preenchimento_->valor(rozHora, QTime::fromString(textoMascarado(rozHora), kFormatoHora)).toTime());
             o.status = cboOcor->currentIndex() == 0 ? QStringLiteral("B") : QStringLiteral("L");
             o.texto = semApostrofos(rtbTexto->toPlainText().toUpper());
             documento = aparaEspacos(lblRg->text());

@@ -11,6 +11,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace qv {
+class Preenchimento;
+}
+
 namespace qv::reg {
 
 class frmZIRMotoristas;
@@ -46,6 +50,9 @@ private:
     // The occurrence as this form showed it: a save over another workstation's change since is refused.
     dados::RetratoLinha retrato_;
     qint64 motoId_ = 0;
+    // The boxes the stored occurrence filled: an untouched date or hour box gives the stored moment's
+    // own date or time (its seconds) to the save.
+    Preenchimento* preenchimento_;
 
     QLabel* lblNome;
     QLabel* lblRg;

@@ -37,6 +37,13 @@ bool formularioRegistrado(const QString& nome)
     return registro().contains(nome);
 }
 
+QStringList formulariosRegistrados()
+{
+    QStringList r = registro().keys();
+    r.sort();
+    return r;
+}
+
 QWidget* criaFormulario(const QString& nome)
 {
     const auto it = registro().constFind(nome);

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,8 @@ using FabricaFormulario = std::function<QWidget*()>;
 // disabled. Registering a name again replaces its factory; an empty factory removes it.
 void registraFormulario(const QString& nome, FabricaFormulario fabrica);
 bool formularioRegistrado(const QString& nome);
+// The names of every registered form, sorted.
+QStringList formulariosRegistrados();
 // A new instance of the form, or nullptr when none is registered under that name. A factory that
 // fails (throws) is told as a failure ("Importante !", error icon) and gives nullptr.
 QWidget* criaFormulario(const QString& nome);

@@ -1,6 +1,7 @@
 // Administration's screens through the round trip of a stored row (tests/support/IdaEVolta.h): the user
 // register, the configuration row and the access profile.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
@@ -9,10 +10,12 @@
 #include "admin/frmConf.h"
 #include "admin/frmUsuarios.h"
 #include "common/Teclado.h"
+#include "admin/FormulariosAdmin.h"
 #include "registers/ModeloNavegacao.h"
 #include "shell/Sessao.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -45,8 +48,23 @@ qint64 insereAdmin(db::Connection& c, const QString& sql, const QVariantList& ps
 std::function<QVariant(const QString&)> numeroAdmin(bool inteiro, bool zeroNaFrente, bool filtrada, QVariant vazio, int limite = 0)
 {
     return [=](const QString& digitado) -> QVariant {
-        // What the box takes of the text.
-        const QString t = limite > 0 ? digitado.left(limite) : digitado;
+        // What the box takes of the text: the keys its filter lets through, up to its length.
+        QString t = digitado;
+        if (filtrada)
+            t.remove(QRegularExpression(QStringLiteral("[^0-9,.\\-]")));
+        if (limite > 0)
+            t = t.left(limite);
+        // The wider texts: the exponent's letter dropped by a filter leaves "13", outer blanks are
+        // read away, an exponent reads; doubled or misplaced separators and a trailing sign make no
+        // number.
+        if (t == QStringLiteral("13"))
+            return 13;
+        if (t.trimmed() == QStringLiteral("5"))
+            return 5;
+        if (t == QStringLiteral("1e3"))
+            return inteiro ? QVariant(1000) : QVariant(1000.0);
+        if (t == QStringLiteral("2,,5") || t.startsWith(QStringLiteral("1.2.")) || t == QStringLiteral("5-"))
+            return QVariant();
         if (t == QStringLiteral("2") || t == QStringLiteral("1"))
             return t.toInt();
         if (t == QStringLiteral("1.000"))
@@ -64,6 +82,9 @@ std::function<QVariant(const QString&)> numeroAdmin(bool inteiro, bool zeroNaFre
         return filtrada ? vazio : QVariant();
     };
 }
+
+// The round trip's number texts and the wider ones.
+const QStringList kNumerosAdmin = kNumerosDigitados + kNumerosAmpliados;
 
 // The user register: the browse form's row picked and Alterar; the edit form shown before is closed.
 QWidget* mostraUsuario(ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior)
@@ -159,7 +180,12 @@ const TelaIdaEVolta kTelasAdmin[] = {
      .mostra = mostraUsuario,
      .fecha = fechaAdmin,
      .outraEstacao =
-         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE USUARIOS SET USUA_NOME = 'CONFERENTE DOIS WS1' WHERE USUA_ID = ?"), {a}); }},
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE USUARIOS SET USUA_NOME = 'CONFERENTE DOIS WS1' WHERE USUA_ID = ?"), {a}); },
+     // Tick boxes, and the rows of the profile, depot and workshop lists.
+     .semMarcador = {QStringLiteral("USUA_MASTER"), QStringLiteral("USUA_ATIVO"), QStringLiteral("USUA_APP_VLR"), QStringLiteral("ACES_ID"),
+                     QStringLiteral("DEPOT_ID"), QStringLiteral("OFIC_ID")},
+     .exigidas = {QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME")},
+     .formularios = {QStringLiteral("frmZIRUsuarios")}},
     {.nome = "Configuracao",
      .tabela = QStringLiteral("CONFIGURACAO"),
      .campoId = QStringLiteral("CONF_ID"),
@@ -223,28 +249,33 @@ const TelaIdaEVolta kTelasAdmin[] = {
              // The copy counts: "0" in front of the text, an empty box stores 0; the key filter
              // drops letters and blanks, and the box takes one character.
              {.caixa = QStringLiteral("txtCopiaInterIn"), .coluna = QStringLiteral("CONF_COPIA_INTER_IN"),
-              .esperado = numeroAdmin(true, true, true, 0, 1)},
+              .esperado = numeroAdmin(true, true, true, 0, 1), .textos = kNumerosAdmin},
              // The diesel price: "0" in front, a blank box leaves the stored value; five characters.
              {.caixa = QStringLiteral("txtVlDiesel"), .coluna = QStringLiteral("CONF_VL_DIESEL"),
-              .esperado = numeroAdmin(false, true, false, 1234.56, 5)},
+              .esperado = numeroAdmin(false, true, false, 1234.56, 5), .textos = kNumerosAdmin},
              // A time target: the text formatted as an amount (a sign kept), blank leaves it.
              {.caixa = QStringLiteral("txtOpEnt"), .coluna = QStringLiteral("CONF_TEMP_OP_IN"),
-              .esperado = numeroAdmin(false, false, true, 1234.5)},
+              .esperado = numeroAdmin(false, false, true, 1234.5), .textos = kNumerosAdmin},
              // The repaired units a day: the text with its commas turned into points.
              {.caixa = QStringLiteral("txtQtdRepDia"), .coluna = QStringLiteral("CONF_TEMP_N_REPARO"),
-              .esperado = numeroAdmin(false, false, false, 2.75)},
+              .esperado = numeroAdmin(false, false, false, 2.75), .textos = kNumerosAdmin},
              // A count stored as the box's text, blank leaves it.
              {.caixa = QStringLiteral("txtRepCntrs"), .coluna = QStringLiteral("CONF_REPCONT"),
-              .esperado = numeroAdmin(true, false, true, 12)},
+              .esperado = numeroAdmin(true, false, true, 12), .textos = kNumerosAdmin},
              // A count of people and a target: "0" in front, blank leaves it.
              {.caixa = QStringLiteral("txtMedRepPessoas"), .coluna = QStringLiteral("CONF_TEMP_N_PESSOAS"),
-              .esperado = numeroAdmin(true, true, false, 4)},
+              .esperado = numeroAdmin(true, true, false, 4), .textos = kNumerosAdmin},
              {.caixa = QStringLiteral("txtGI20Pes"), .coluna = QStringLiteral("CONF_GI_20PES_QTD"),
-              .esperado = numeroAdmin(true, true, true, 1500)},
+              .esperado = numeroAdmin(true, true, true, 1500), .textos = kNumerosAdmin},
          },
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = 6.5 WHERE CONF_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CONFIGURACAO WHERE CONF_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CONFIGURACAO WHERE CONF_ID = ?"), {a}); },
+     // The depot is a row of its list.
+     .semMarcador = {QStringLiteral("DEPOT_ID")},
+     .exigidas = {QStringLiteral("CONF_APELIDO"), QStringLiteral("CONF_APELIDO_COMP"), QStringLiteral("CONF_PATH"),
+                  QStringLiteral("CONF_TERMO_LOCAL")},
+     .formularios = {QStringLiteral("frmZIRConf")}},
     {.nome = "Perfis",
      .tabela = QStringLiteral("ACESSOS"),
      .campoId = QStringLiteral("ACES_ID"),
@@ -271,10 +302,21 @@ const TelaIdaEVolta kTelasAdmin[] = {
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("DELETE FROM ITENS_ACESSO WHERE ACES_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ACESSOS WHERE ACES_ID = ?"), {a});
-         }},
+         },
+     .semMarcador = {QStringLiteral("SIST_ID")},
+     .exigidas = {QStringLiteral("ACES_DESCRICAO")},
+     .formularios = {QStringLiteral("frmAcessos")},
+     .limpaAoGravar = true},
 };
 
+std::vector<TelaIdaEVolta> telasAdmin()
+{
+    return std::vector<TelaIdaEVolta>(std::begin(kTelasAdmin), std::end(kTelasAdmin));
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaAdmin)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaAdmin)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaAdmin, telasAdmin, registraFormulariosAdmin)
 
 // A profile's rights are rows of their own: one another workstation changed after this screen showed
 // the profile is not written over either.

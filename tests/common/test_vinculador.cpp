@@ -1,5 +1,6 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Gravacao.h"
 #include "common/Teclado.h"
 #include "common/Vinculador.h"
 #include "support/BancoDeTeste.h"
@@ -224,3 +225,48 @@ TEST_P(VinculadorBanco, ChecksRunInOrderAndUniqueValuesAreTestedOnLeavingAndAtTh
 QV_NOS_DOIS_BANCOS(VinculadorBanco);
 
 }  // namespace
+
+// A stored value a number or masked box cannot show as it is goes back as stored while the box still
+// shows it; once the box's text changes the save reads the text. A stored text the mask holds is
+// written as the box gives it.
+TEST(Vinculador, StoredValuesTheBoxCannotHoldGoBackWholeUntilTheTextChanges)
+{
+    struct Caso {
+        const char* nome;
+        QVariant guardado;
+        QVariant semMudar;   // what an untouched save writes
+        QString digitado;
+        QVariant digitadoGrava;   // a null QVariant: the save refuses the text
+    };
+    const Caso casos[] = {
+        {"numero negativo", -12.25, -12.25, QStringLiteral("7"), 7.0},
+        {"numero nulo", QVariant(), QVariant(), QStringLiteral("-3"), QVariant()},
+        {"mascara que nao cabe", QStringLiteral("CEPNAODIGITO"), QStringLiteral("CEPNAODIGITO"), QStringLiteral("04538133"),
+         QStringLiteral("04538-133")},
+        {"mascara que cabe", QStringLiteral("01310100"), QStringLiteral("01310-100"), QStringLiteral("04538133"),
+         QStringLiteral("04538-133")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        QWidget forma;
+        auto* numero = new QLineEdit(&forma);
+        auto* cep = new QLineEdit(&forma);
+        Vinculador v;
+        v.decimal(numero, QStringLiteral("N")).vazioNulo(false).zeroNaFrente();
+        v.mascara(cep, QStringLiteral("CEP"), QStringLiteral("#####-###"));
+        const bool ehNumero = k.guardado.typeId() != QMetaType::QString;
+        const QString coluna = ehNumero ? QStringLiteral("N") : QStringLiteral("CEP");
+        QLineEdit* caixa = ehNumero ? numero : cep;
+        v.carrega({{coluna, k.guardado}});
+        const QVariant semMudar = escrito(v.valores(false), coluna);
+        EXPECT_EQ(semMudar.isNull(), k.semMudar.isNull());
+        if (!k.semMudar.isNull())
+            EXPECT_EQ(semMudar.toString(), k.semMudar.toString());
+        caixa->clear();
+        caixa->setText(k.digitado);
+        if (k.digitadoGrava.isNull())
+            EXPECT_THROW(v.valores(false), Recusa);
+        else
+            EXPECT_EQ(escrito(v.valores(false), coluna).toString(), k.digitadoGrava.toString());
+    }
+}

@@ -1,11 +1,13 @@
 // The container records' screens through the round trip of a stored row (tests/support/IdaEVolta.h):
 // the container register and the purchase, each showing a unit by its typed number.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
 
 #include "common/Teclado.h"
+#include "containers/FormulariosContainers.h"
 #include "common/Validadores.h"
 #include "containers/frmCompraContainer.h"
 #include "containers/frmZIRCntr.h"
@@ -101,9 +103,20 @@ std::function<QVariant(const QString&)> pesoDigitado(int limite, QVariant vazio)
             return 1000;
         if (t == QStringLiteral("-5"))
             return -5;
+        // The wider list: the filter drops the exponent's letter and the blanks; doubled or misplaced
+        // separators and a trailing sign make no number.
+        if (digitado == QStringLiteral("1e3"))
+            return 13;
+        if (digitado == QStringLiteral(" 5 "))
+            return 5;
+        if (digitado == QStringLiteral("2,,5") || digitado == QStringLiteral("1.2.3") || digitado == QStringLiteral("5-"))
+            return {};
         return vazio;
     };
 }
+
+// The round trip's number texts and the wider ones.
+const QStringList kPesosDigitados = kNumerosDigitados + kNumerosAmpliados;
 
 // The month of manufacture: a whole month keeps the stored year; anything else is refused.
 QVariant mesDigitado(const QString& t)
@@ -170,11 +183,18 @@ const TelaIdaEVolta kTelasContainers[] = {
              clica(tela, QStringLiteral("cmdGravar"));
      },
      .fecha = fechaContainers,
-     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = pesoDigitado(4, QVariant())},
-                {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = pesoDigitado(7, 0)},
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = pesoDigitado(4, QVariant()), .textos = kPesosDigitados},
+                {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = pesoDigitado(7, 0), .textos = kPesosDigitados},
                 {.caixa = QStringLiteral("txtMfrMes"), .coluna = QStringLiteral("CNTR_MFR_DATE"), .tipo = CaixaDigitada::Tipo::Data,
                  .esperado = mesDigitado, .textos = kMesesDigitados}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'WS1' WHERE CNTR_ID = ?"), {a}); }},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'WS1' WHERE CNTR_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CONTAINER WHERE CNTR_ID = ?"), {a}); },
+     // The number is what the look-up finds the unit by, the kind one of the list's five, the material
+     // a row of its list.
+     .semMarcador = {QStringLiteral("CNTR_NUMERO"), QStringLiteral("CNTR_TYPE"), QStringLiteral("MATER_ID")},
+     .exigidas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_TYPE")},
+     .formularios = {QStringLiteral("frmZIRCntr")},
+     .limpaAoGravar = true},
     {.nome = "CompraContainer",
      .tabela = QStringLiteral("CONTAINER"),
      .campoId = QStringLiteral("CNTR_ID"),
@@ -190,31 +210,48 @@ const TelaIdaEVolta kTelasContainers[] = {
              clica(tela, QStringLiteral("cmdGravar"));
      },
      .fecha = fechaContainers,
-     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = pesoDigitado(4, QVariant())},
-                {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = pesoDigitado(7, QVariant())},
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = pesoDigitado(4, QVariant()), .textos = kPesosDigitados},
+                {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = pesoDigitado(7, QVariant()), .textos = kPesosDigitados},
                 {.caixa = QStringLiteral("txtValorAquisicao"), .coluna = QStringLiteral("CNTR_VALOR_AQUISICAO"),
-                 .esperado = pesoDigitado(7, QVariant())},
+                 .esperado = pesoDigitado(7, QVariant()), .textos = kPesosDigitados},
                 {.caixa = QStringLiteral("txtTaxaAquisicao"), .coluna = QStringLiteral("CNTR_TAXA_AQUISICAO"),
-                 .esperado = pesoDigitado(5, QVariant())},
+                 .esperado = pesoDigitado(5, QVariant()), .textos = kPesosDigitados},
                 {.caixa = QStringLiteral("rozDTPaquisicao"), .coluna = QStringLiteral("CNTR_DT_AQUISICAO"), .tipo = CaixaDigitada::Tipo::Data,
+                 // A day that does not exist is refused, and so is one after today's.
                  .esperado = [](const QString& t) -> QVariant {
                      if (t == QStringLiteral("15/03/2026"))
                          return QDateTime(QDate(2026, 3, 15), QTime(0, 0));
                      return {};
                  },
-                 .digita = [](QWidget* tela, const QString& t) { digitaMascarado(tela, QStringLiteral("rozDTPaquisicao"), t); }},
+                 .digita = [](QWidget* tela, const QString& t) { digitaMascarado(tela, QStringLiteral("rozDTPaquisicao"), t); },
+                 .textos = kDatasDigitadas + kDatasAmpliadas},
                 {.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("CNTR_DT_AQUISICAO"), .tipo = CaixaDigitada::Tipo::Hora,
                  .esperado = [](const QString& t) -> QVariant {
                      if (t == QStringLiteral("08:15"))
                          return QDateTime(QDate(2026, 3, 9), QTime(8, 15));
+                     if (t == QStringLiteral("23:59"))
+                         return QDateTime(QDate(2026, 3, 9), QTime(23, 59));
                      return {};
                  },
-                 .digita = [](QWidget* tela, const QString& t) { digitaMascarado(tela, QStringLiteral("rozHora"), t); }}},
+                 .digita = [](QWidget* tela, const QString& t) { digitaMascarado(tela, QStringLiteral("rozHora"), t); },
+                 .textos = kHorasDigitadas + kHorasAmpliadas}},
      .outraEstacao =
-         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_OBS_AQUISICAO = 'WS1' WHERE CNTR_ID = ?"), {a}); }},
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_OBS_AQUISICAO = 'WS1' WHERE CNTR_ID = ?"), {a}); },
+     // The size is the chosen type's own (the purchase copies it from the type row).
+     .semMarcador = {QStringLiteral("CNTR_NUMERO"), QStringLiteral("CNTR_TYPE"), QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TAM")},
+     .exigidas = {QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_DT_AQUISICAO")},
+     .formularios = {QStringLiteral("frmCompraContainer")},
+     .limpaAoGravar = true},
 };
 
+std::vector<TelaIdaEVolta> telasContainers()
+{
+    return std::vector<TelaIdaEVolta>(std::begin(kTelasContainers), std::end(kTelasContainers));
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaContainers)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaContainers)
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaContainers, telasContainers, registraFormulariosContainers)
 INSTANTIATE_TEST_SUITE_P(Containers, IdaEVoltaContainers, combinaIdaEVolta(kTelasContainers), nomeIdaEVolta);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "pregate/estimativa/EditorItemPre.h"
 #include "pregate/estimativa/frmEstimativasPre.h"
 #include "pregate/estimativa/frmItemEstPre.h"
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -167,8 +168,16 @@ QVariant lidoNoCobrado(const QString& t)
 {
     if (t == QLatin1String("abc"))
         return 0.0;
+    // The filter drops the exponent's letter and the blanks.
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
     return lidoComZeroNaFrente(t);
 }
+
+// The round trip's number texts and the wider ones.
+const QStringList kNumerosPre = kNumerosDigitados + kNumerosAmpliados;
 
 // Two returns of MSC units, each with its stored revision 0: A's with blanks, an apostrophe and an
 // accent in its reference, a moment with seconds, a rate with thousands and a decimal franchise; B's
@@ -177,8 +186,10 @@ LinhasIdaEVolta semeiaRevisoesPre(ContextoIdaEVolta& x)
 {
     db::Connection& c = x.c;
     semeiaLinhasPre(x);
-    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'ACEP', CNTR_MFR_DATE = ?, MATER_ID = 13 WHERE CNTR_NUMERO = 'MSCU1234565'"),
-           {QDate(2020, 2, 1)});
+    // A's unit: a manufacture date on another day than the first, a weight of decimals, a tare.
+    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'ACEP', CNTR_MFR_DATE = ?, MATER_ID = 13, CNTR_PAYLOAD = 30480.5, "
+                          "CNTR_TARA = 2250.75 WHERE CNTR_NUMERO = 'MSCU1234565'"),
+           {QDate(2020, 2, 17)});
     c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME) VALUES (8, 'RUI', 'RUI VISTORIADOR')"));
     const qint64 cntrB = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TAM, CNTR_TYPE, CNTR_CSC, "
                                                  "CNTR_MFR_DATE, MATER_ID) VALUES ('TGHU9876543', 501, 30480, '20', 'CON', 'CSC-2', ?, 13) "
@@ -269,8 +280,18 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
      .abre = abrePrincipalPre,
      .mostra = mostraRevisaoPre,
      .fecha = fechaPrincipalPre,
-     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrente}},
+     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre}},
+     // The save writes the unit's register row back too.
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"),
+                                   QStringLiteral("CNTR_TARA")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT P.CNTR_ID FROM PRE_ESTIMATIVAS E JOIN PRECADRECEB P ON "
+                                                          "P.PRECAD_ID = E.PRECAD_ID WHERE E.ESMT_ID = ?"),
+                                           {a})
+                               .toLongLong();
+                       }}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_REFERENCIA = 'MUDOU' WHERE ESMT_ID = ?"), {a});
@@ -279,7 +300,12 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
-         }},
+         },
+     // The inspector, the line, the status and the unit's pre-registration are rows of their lists;
+     // the revision is the one picked from the unit's list.
+     .semMarcador = {QStringLiteral("USUA_ID"), QStringLiteral("FUNC_ID"), QStringLiteral("ARM_ID"), QStringLiteral("CONDIT_ID"),
+                     QStringLiteral("PRECAD_ID"), QStringLiteral("ESMT_REVISAO")},
+     .formularios = {QStringLiteral("frmEstimativasPre")}},
 
     {.nome = "ItemEstPre",
      .tabela = QStringLiteral("PRE_ITENS_ESTIMATIVA"),
@@ -293,20 +319,36 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
      .semeia = semeiaLinhasPre,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* t = new QWidget; mostra(t); return t; },
      .mostra = alteraLinhaPre,
-     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobrado},
-                {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobrado}},
+     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobrado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobrado, .textos = kNumerosPre}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_VLR_TOT_HH_CB = 99, ITES_VLR_TOT_GERAL = 111.5 WHERE ITES_ID = ?"), {a});
          },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); },
+     // The service, its price item, the damage, the location and the party are rows of their lists;
+     // the line's total is the sum of its charged values, which keep theirs with it.
+     .semMarcador = {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_ID"), QStringLiteral("DAMAG_ID"), QStringLiteral("LOCAL_ID"),
+                     QStringLiteral("RESPO_ID"), QStringLiteral("ITES_VLR_TOT_GERAL"), QStringLiteral("ITES_VLR_TOT_HH_CB"),
+                     QStringLiteral("ITES_VLR_TOT_MAT_CB")},
+     .formularios = {QStringLiteral("frmItemEstPre")},
+     // A save opens a new line on the editor.
+     .limpaAoGravar = true},
 };
 
+std::vector<TelaIdaEVolta> telasEstimativaPre()
+{
+    return std::vector<TelaIdaEVolta>(std::begin(kTelasEstimativaPre), std::end(kTelasEstimativaPre));
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaEstimativaPre)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaEstimativaPre)
+// The area's other forms have tables of their own in this program: only the rows' screens are seen.
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaEstimativaPre, telasEstimativaPre, [] {})
 INSTANTIATE_TEST_SUITE_P(EstimativaPre, IdaEVoltaEstimativaPre, combinaIdaEVolta(kTelasEstimativaPre), nomeIdaEVolta);
 
 }  // namespace

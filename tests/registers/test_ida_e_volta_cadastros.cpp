@@ -366,17 +366,10 @@ std::vector<TelaIdaEVolta> telasCadastros()
             r << QString::fromLatin1(n);
         return r;
     };
-    const QString kMascara = QStringLiteral("a caixa com máscara reescreve um texto guardado que não cabe na máscara");
-    const QString kMetaNegativa =
-        QStringLiteral("uma meta guardada negativa é mostrada e a gravação sem mudar nada a recusa como número inválido");
     const DoCatalogo kDoCatalogo[] = {
         {"TiposCntr", l({"TYPE_TAM"}), l({"TYPE_TAM", "TYPE_TIPO", "TYPE_NOME"})},
-        {"Transportadoras", {}, {}, {}, {{QStringLiteral("TRANSP_CNPJ"), kMascara}}},
-        {"Depositos", l({"DEPOT_ESTADO", "DEPOT_CNPJ", "DEPOT_ATIVO"}), l({"DEPOT_ESTADO"}), {},
-         {{QStringLiteral("DEPOT_META_OCUP_20"), kMetaNegativa}, {QStringLiteral("DEPOT_META_OCUP_40"), kMetaNegativa},
-          {QStringLiteral("DEPOT_CEP"), kMascara}, {QStringLiteral("DEPOT_TEL"), kMascara}, {QStringLiteral("DEPOT_FAX"), kMascara}}},
-        {"Despachantes", l({"DESP_ESTADO"}), l({"DESP_ESTADO"}), {},
-         {{QStringLiteral("DESP_CEP"), kMascara}, {QStringLiteral("DESP_TEL"), kMascara}, {QStringLiteral("DESP_CNPJ"), kMascara}}},
+        {"Depositos", l({"DEPOT_ESTADO", "DEPOT_CNPJ", "DEPOT_ATIVO"}), l({"DEPOT_ESTADO"})},
+        {"Despachantes", l({"DESP_ESTADO"}), l({"DESP_ESTADO"})},
         // The driver's number is stored as CPF and RG alike.
         {"Motoristas", {}, l({"MOTO_RG", "MOTO_NOME"}), {{QStringLiteral("MOTO_CPF"), QStringLiteral("MOTO_RG")}}},
         {"ReeferService", l({"REF_CNPJ"}), {}},
@@ -391,6 +384,21 @@ std::vector<TelaIdaEVolta> telasCadastros()
         {"Condicoes", {}, l({"CONDIT_NOME"})},
         {"Servicos", l({"SERV_TP_EQUIP"}), l({"SERV_NOME"})},
     };
+    // The edit form each row's save goes through.
+    const std::pair<std::string, const char*> kFormularios[] = {
+        {"Portos", "frmZIRPortos"},           {"Navios", "frmZIRNavios"},
+        {"TiposCntr", "frmZIRTipoCntr"},      {"Transportadoras", "frmZIRTransp"},
+        {"Clientes", "frmZIRCliente"},        {"Terminais", "frmZIRTerminal"},
+        {"Cargas", "frmZIRCarga"},            {"Depositos", "frmZIRDepot"},
+        {"Despachantes", "frmZIRDespach"},    {"Motoristas", "frmZIRMotoristas"},
+        {"Oficinas", "frmZIROficina"},        {"ReeferService", "frmZIRReeferService"},
+        {"CheckList", "frmZIRCheckList"},     {"TiposInstrucao", "frmZIRTipoInstrucao"},
+        {"Materiais", "frmZIRMaterial"},      {"Unidades", "frmZIRUnidades"},
+        {"Componentes", "frmZIRCompo"},       {"LocaisAvarias", "frmZIRLocal"},
+        {"Avarias", "frmZIRDamage"},          {"Reparos", "frmZIRRepair"},
+        {"Condicoes", "frmZIRCondi"},         {"Servicos", "frmZIRServicos"},
+        {"RestricaoPortos", "frmZIRRestPortosArmador"}, {"OcorrenciaMotorista", "frmZIROcorrencias"},
+    };
     std::vector<TelaIdaEVolta> r;
     for (const Cadastro& c : k)
         r.push_back(telaCadastro(c));
@@ -403,6 +411,10 @@ std::vector<TelaIdaEVolta> telasCadastros()
                 t.iguais = d.iguais;
                 t.falhasConhecidas = d.falhas;
             }
+    for (TelaIdaEVolta& t : r)
+        for (const auto& [nome, formulario] : kFormularios)
+            if (t.nome == nome)
+                t.formularios = {QString::fromLatin1(formulario)};
     return r;
 }
 
@@ -456,8 +468,8 @@ void digitaMascaraOcorrencia(QWidget* o, const QString& caixa, const QString& te
     tecla(o, caixa, Qt::Key_Tab);
 }
 
-// A: blocked at midnight, a text of several lines; B: released, another day and hour. The form
-// stores the moment to the minute, so a stored second is the save's own rewrite.
+// A: blocked at midnight, a text of several lines; B: released, another day and hour. A typed date or
+// hour is stored to the minute; untouched boxes give back the stored moment, its seconds included.
 TelaIdaEVolta telaOcorrencias()
 {
     TelaIdaEVolta t;
@@ -501,13 +513,13 @@ TelaIdaEVolta telaOcorrencias()
     };
     t.outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM MOTOR_OCOR WHERE OCMOT_ID = ?"), {a}); };
     t.exigidas = {QStringLiteral("OCMOT_DATA"), QStringLiteral("OCMOT_TEXTO")};
-    t.falhasConhecidas = {{QStringLiteral("OCMOT_DATA"),
-                           QStringLiteral("as caixas de data e hora gravam o momento no minuto: o segundo guardado se perde")}};
     return t;
 }
 
 QV_IDA_E_VOLTA(IdaEVoltaCadastros)
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaCadastros)
+// The shipping line's forms have a table of their own in this program: only the rows' screens are seen.
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaCadastros, telasCadastros, [] {})
 INSTANTIATE_TEST_SUITE_P(Cadastros, IdaEVoltaCadastros,
                          ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn(telasCadastros())),
                          nomeIdaEVolta);

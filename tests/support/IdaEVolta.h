@@ -21,9 +21,11 @@
 // (IdaEVolta is the fixture below: each test program that includes this header gets the four tests.)
 
 #include "common/Banco.h"
+#include "common/Preenchimento.h"
 #include "common/dados/RetratoLinha.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Leitor.h"
+#include "shell/Formularios.h"
 #include "support/BancoDeTeste.h"
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
@@ -161,7 +163,17 @@ struct TelaIdaEVolta {
     // keeps its seeded value, every other is checked, and the check then ends as skipped naming the
     // fault (never as a pass).
     QMap<QString, QString> falhasConhecidas = {};
+    // The forms (objectNames) whose boxes this row's screen fills through a fill place and whose save
+    // the row checks (QV_IDA_E_VOLTA_FORMULARIOS).
+    QStringList formularios = {};
+    // The screen empties itself after a save and stays open: for a second Gravar the clerk shows the
+    // row again.
+    bool limpaAoGravar = false;
 };
+
+// The forms known to fill boxes through a fill place that have no round-trip row yet, each with what
+// is missing: the check of QV_IDA_E_VOLTA_FORMULARIOS ends as skipped naming them, never as a pass.
+inline const QMap<QString, QString> kFormulariosSemIdaEVolta = {};
 
 using ParamIdaEVolta = std::tuple<db::Engine, TelaIdaEVolta>;
 
@@ -739,7 +751,7 @@ protected:
         mostra(linhas_.a);
         ASSERT_TRUE(editor_);
         ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-        if (!editor_ || !editor_->isVisible())
+        if (!editor_ || !editor_->isVisible() || caso().limpaAoGravar)
             mostra(linhas_.a);   // the screen closes the row on saving: the clerk opens it again
         ASSERT_TRUE(editor_);
         recusaMudancaDaOutraEstacao(muda, exclusao);
@@ -753,7 +765,7 @@ protected:
         mostra(linhas_.a);
         ASSERT_TRUE(editor_);
         ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-        if (!editor_ || !editor_->isVisible())
+        if (!editor_ || !editor_->isVisible() || caso().limpaAoGravar)
             mostra(linhas_.a);   // the screen closes the row on saving: the clerk opens it again
         ASSERT_TRUE(editor_);
         prompts.limpa();
@@ -788,5 +800,42 @@ private:
     TEST_P(Fixture, MudancaDeOutraEstacaoDepoisDaPropriaGravacaoERecusada) { confereOutraEstacaoAposGravar(false); pulaFalhasConhecidas(); } \
     TEST_P(Fixture, ExclusaoDeOutraEstacaoDepoisDaPropriaGravacaoERecusada) { confereOutraEstacaoAposGravar(true); pulaFalhasConhecidas(); } \
     TEST_P(Fixture, GravarDuasVezesNaoERecusado) { confereGravarDuasVezes(); pulaFalhasConhecidas(); }
+
+// Every form that filled a box through a fill place while a row's screen showed row B and then row A,
+// and every form of the area that makes its place as it opens (`registraArea` registers the area's
+// forms by name; each is opened and closed once), has a row of its own in the table `telas` (a
+// function giving the area's rows): a form without one is a failure; one of kFormulariosSemIdaEVolta
+// ends the check as skipped, naming it.
+#define QV_IDA_E_VOLTA_FORMULARIOS(Fixture, telas, registraArea)                                                    \
+    TEST_P(Fixture, CadaFormularioQuePreencheTemLinhaNaTabela)                                                      \
+    {                                                                                                               \
+        QStringList comLinha;                                                                                       \
+        for (const TelaIdaEVolta& t : telas())                                                                      \
+            comLinha << t.formularios;                                                                              \
+        abre();                                                                                                     \
+        mostra(linhas_.b);                                                                                          \
+        ASSERT_TRUE(mostra(linhas_.a)) << "a tela não mostrou a linha A";                                           \
+        fechaTela();                                                                                                \
+        const QStringList antes = formulariosRegistrados();                                                         \
+        registraArea();                                                                                             \
+        for (const QString& nome : formulariosRegistrados())                                                        \
+            if (!antes.contains(nome)) {                                                                            \
+                delete criaFormulario(nome);                                                                        \
+                processa();                                                                                         \
+            }                                                                                                       \
+        QStringList semLinha, pendentes;                                                                            \
+        for (const QString& f : Preenchimento::formularios()) {                                                     \
+            if (comLinha.contains(f))                                                                               \
+                continue;                                                                                           \
+            if (kFormulariosSemIdaEVolta.contains(f))                                                               \
+                pendentes << f + QStringLiteral(": ") + kFormulariosSemIdaEVolta.value(f);                          \
+            else                                                                                                    \
+                semLinha << f;                                                                                      \
+        }                                                                                                           \
+        EXPECT_TRUE(semLinha.isEmpty()) << "preenchem pelo lugar e não têm linha na tabela: "                     \
+                                        << semLinha.join(QStringLiteral(", ")).toStdString();                      \
+        if (semLinha.isEmpty() && !pendentes.isEmpty())                                                             \
+            GTEST_SKIP() << "sem linha ainda: " << pendentes.join(QStringLiteral("; ")).toStdString();             \
+    }
 
 }  // namespace qv::test

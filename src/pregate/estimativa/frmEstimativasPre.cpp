@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Preenchimento.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/PainelArquivos.h"
@@ -144,6 +145,7 @@ QVariant ModeloItensPre::headerData(int secao, Qt::Orientation o, int papel) con
 frmEstimativasPre::frmEstimativasPre(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmEstimativasPre"));
+    preenchimento_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Pre-Cadastro Estimativa da Unidade Avariada"));
     // Enter is passed on to the control untouched: it does not move to the next field here.
     enterFica(this);
@@ -421,6 +423,7 @@ void frmEstimativasPre::carregaUnidade()
     if (id <= 0)
         return;
     intCodProprio = 0;
+    preenchimento_->novaConsulta();
     Ampulheta ampulheta;
     try {
         const std::optional<dados::UnidadeDaPreEstimativa> u = dados::unidadeDaPreEstimativa(banco(), id);
@@ -429,7 +432,9 @@ void frmEstimativasPre::carregaUnidade()
             lblDtEntrada->setText(u->data.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
             intCodProprio = u->codProprio;
             lblISO->setText(u->typeCode);
-            txtCSC->setText(u->csc);
+            // The unit's register values the save writes back fill through the place.
+            using Modo = Preenchimento::Modo;
+            preenchimento_->preenche(txtCSC, u->csc, Modo::Correcao);
             armCode_ = u->armCode;
             armType_ = u->armType;
             cmdeEIR->setVisible(u->armCode == QLatin1String("ROZ"));
@@ -448,9 +453,12 @@ void frmEstimativasPre::carregaUnidade()
             cboMaterial->setCurrentIndex(0);
             lblCodEstimativa->setText(u->armDepotTerm);
             lblClientePrinc->setText(u->armNome);
-            rozDTManuf->setText(u->fabricacao.isValid() ? u->fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
-            txtMGW->setText(u->payload ? est::numeroDoBanco(*u->payload) : QString());
-            txtTara->setText(u->tara ? est::numeroDoBanco(*u->tara) : QString());
+            preenchimento_->preenche(rozDTManuf, u->fabricacao.isValid() ? QVariant(u->fabricacao) : QVariant(), Modo::Correcao,
+                                     u->fabricacao.toString(QStringLiteral("MM/yyyy")));
+            preenchimento_->preenche(txtMGW, u->payload ? QVariant(*u->payload) : QVariant(), Modo::Correcao,
+                                     u->payload ? est::numeroDoBanco(*u->payload) : QString());
+            preenchimento_->preenche(txtTara, u->tara ? QVariant(*u->tara) : QVariant(), Modo::Correcao,
+                                     u->tara ? est::numeroDoBanco(*u->tara) : QString());
             strTipoTipo_ = u->typeTipo;
             if (!ehReefer()) {
                 txtHH->setText(est::valor(u->armHh));
@@ -523,7 +531,8 @@ void frmEstimativasPre::escolheRevisao()
             dtRevisao_ = QDateTime();
         } else {
             habilitaItens(true);
-            txtReferencia->setText(r->referencia);
+            using Modo = Preenchimento::Modo;
+            preenchimento_->preenche(txtReferencia, r->referencia, Modo::Correcao);
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             dtOriginal_ = r->dtOriginal;
             dtRevisao_ = r->dtRevisao;
@@ -541,8 +550,8 @@ void frmEstimativasPre::escolheRevisao()
                 parVistoriado->mostraCodigo(r->usuaLogin);
             lblCodEstimativa->setText(r->codigo);
             cmdExcluir->setEnabled(true);
-            txtHH->setText(est::valor(r->vlrHora));
-            txtFranquia->setText(est::valor(r->franquia));
+            preenchimento_->preenche(txtHH, r->vlrHora, Modo::Correcao, est::valor(r->vlrHora));
+            preenchimento_->preenche(txtFranquia, r->franquia, Modo::Correcao, est::valor(r->franquia));
             if (armId() == 0)
                 lblClientePrinc->setProperty("tag", r->armId);
             txtCodStatus->setText(r->status);
@@ -676,7 +685,10 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o CSC !"), txtCSC);
                 if (numeroDe(txtMGW->text()) == 0)
                     return recusa(QStringLiteral("Por favor informe o MGW !"), txtMGW);
-                const QDate fabricacao = QDate::fromString(QStringLiteral("01/") + rozDTManuf->text(), QStringLiteral("dd/MM/yyyy"));
+                // The month shown: the stored date itself, its day included.
+                const QDate fabricacao =
+                    preenchimento_->valor(rozDTManuf, QDate::fromString(QStringLiteral("01/") + rozDTManuf->text(), QStringLiteral("dd/MM/yyyy")))
+                        .toDate();
                 if (!fabricacao.isValid())
                     return recusa(QStringLiteral("Por favor informe uma data de fabricação válida !"), rozDTManuf);
                 if (cboMaterial->currentIndex() < 0 || !cboMaterial->currentData().isValid())
@@ -692,7 +704,7 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o Vistoriador !"), cboVistoriado);
                 for (auto [caixa, nome] : {std::pair{txtHH, "Valor HH"}, std::pair{txtFranquia, "Vlr Franquia"}, std::pair{txtTara, "Tara"},
                                            std::pair{txtMGW, "MGW"}})
-                    if (!numeroComZeroNaFrente(caixa->text()))
+                    if (!preenchimento_->intocada(caixa) && !numeroComZeroNaFrente(caixa->text()))
                         return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
 
                 booGravar = false;
@@ -701,7 +713,7 @@ void frmEstimativasPre::gravar()
                 g.esmtId = esmtTag();
                 g.revisao = cboRevisao->currentText().toInt();
                 g.codigo = lblCodEstimativa->text();
-                g.referencia = txtReferencia->text();
+                g.referencia = preenchimento_->texto(txtReferencia, txtReferencia->text()).toString();
                 // Revision 0 takes the picker's moment, a later one the moment its label shows; a stored
                 // moment comes back whole, seconds included, while the picker (revision 0) or the label
                 // still shows what was stored.
@@ -714,8 +726,8 @@ void frmEstimativasPre::gravar()
                 g.dtRevisao = dtpDtEstimat->dateTime();
                 g.usuaId = parVistoriado->id().toLongLong();
                 g.armId = armId();
-                g.vlrHora = numeroDe(txtHH->text());
-                g.franquia = numeroDe(txtFranquia->text());
+                g.vlrHora = preenchimento_->valor(txtHH, numeroDe(txtHH->text())).toDouble();
+                g.franquia = preenchimento_->valor(txtFranquia, numeroDe(txtFranquia->text())).toDouble();
                 g.status = txtCodStatus->text().trimmed();
                 g.conditId = parStatus->id().toLongLong();
                 const dados::TotaisPreEstimativa t = dados::totaisDaPreEstimativa(rscmdReparos->linhas());
@@ -723,12 +735,12 @@ void frmEstimativasPre::gravar()
                 g.horasDono = t.dono.horas;
                 g.reefer = ehReefer();
                 g.cargId = parCarga->id().toLongLong();
-                g.csc = txtCSC->text();
+                g.csc = preenchimento_->texto(txtCSC, txtCSC->text()).toString();
                 g.fabricacao = fabricacao;
-                g.mgw = numeroDe(txtMGW->text());
+                g.mgw = preenchimento_->valor(txtMGW, numeroDe(txtMGW->text())).toDouble();
                 g.materId = cboMaterial->currentData().toLongLong();
                 if (!txtTara->text().trimmed().isEmpty())
-                    g.tara = numeroDe(txtTara->text());
+                    g.tara = preenchimento_->valor(txtTara, numeroDe(txtTara->text())).toDouble();
                 g.documento = cboContainer->currentText().remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
                 g.usuario = sessao().UsuarioLogin;
                 return true;
@@ -772,6 +784,8 @@ void frmEstimativasPre::novo()
     }
     intCodProprio = 0;
     lngCntr_Id = 0;
+    // Nothing the unit shown before filled is read by the next save.
+    preenchimento_->novaConsulta();
     strTipoTipo_.clear();
     armCode_.clear();
     armType_.clear();

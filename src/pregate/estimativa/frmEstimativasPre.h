@@ -28,6 +28,7 @@ class QTableView;
 namespace qv {
 
 class ComboNome;
+class Preenchimento;
 class PainelArquivos;
 class ParCodigoNome;
 class ProcuraVisitaEstimativa;
@@ -91,6 +92,9 @@ private:
     QDateTime dtRevisao_;   // the revision moment as stored (or last saved), seconds included
     // The revision shown, as read to show it: its save is refused when another workstation changed or
     // removed it since.
+    // The stored revision's boxes fill through it: while a box shows the stored value, the save writes
+    // that value (a reference wider than its box, a rate the box shows with a sign it would refuse).
+    Preenchimento* preenchimento_;
     dados::RetratoLinha retrato_{QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("ESMT_ID"),
                                  {QStringLiteral("ESMT_CODIGO"), QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_DT_ORIGINAL"),
                                   QStringLiteral("ESMT_DT_REVISAO"), QStringLiteral("USUA_ID"), QStringLiteral("FUNC_ID"),

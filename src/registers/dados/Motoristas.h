@@ -17,7 +17,7 @@ namespace qv::dados {
 struct OcorrenciaMotorista {
     qint64 id = 0;          // OCMOT_ID; 0 for a new one
     qint64 motoId = 0;      // MOTO_ID
-    QDateTime data;         // OCMOT_DATA, to the minute
+    QDateTime data;         // OCMOT_DATA (a typed one is to the minute)
     QString status;         // OCMOT_STATUS: "B" blocks, "L" releases
     QString texto;          // OCMOT_TEXTO
 };
