@@ -619,32 +619,37 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
 {
     using M = Preenchimento::Modo;
     Preenchimento& p = *preenchimento_;
+    // A null column leaves its field as it was, but where the booking's rules say what a null shows
+    // (the tick boxes, the exporter's and cargo's texts, the capacity, humidity, ventilation and
+    // temperature): those are filled as a correction. The clearing between two bookings, and a new
+    // look-up, empty what the booking shown before filled.
+    const M deixa = M::NovaLinha;
     const auto opcional = [](const std::optional<QString>& t) { return t ? QVariant(*t) : QVariant(); };
     const auto codigo = [](const QString& c) { return c.isEmpty() ? QVariant() : QVariant(c); };
     const auto dia = [](const QVariant& d, const QString& formato) {
         return d.isValid() && !d.isNull() ? std::optional<QString>(db::Connection::dataHora(d).toString(formato)) : std::nullopt;
     };
-    p.preenche(rozDTPValidade, b.validade, M::Correcao, dia(b.validade, QStringLiteral("dd/MM/yyyy")));
+    p.preenche(rozDTPValidade, b.validade, deixa, dia(b.validade, QStringLiteral("dd/MM/yyyy")));
     p.preenche(chkBloqueio, b.bloqueado, M::Correcao);
-    p.preenche(txtNomeNavio, opcional(b.navioTexto), M::Correcao);
+    p.preenche(txtNomeNavio, opcional(b.navioTexto), deixa);
     cboTipo->setCurrentIndex(b.tipo);
     aplicaModo();
     p.preenche(chkProprio, b.proprio, M::Correcao);
-    p.preenche(txtObs, opcional(b.observacao), M::Correcao);
-    p.preenche(txtCheck, opcional(b.checagem), M::Correcao);
+    p.preenche(txtObs, opcional(b.observacao), deixa);
+    p.preenche(txtCheck, opcional(b.checagem), deixa);
     dblBkg_Id = b.id;
     lblId->setText(QString::number(b.id));
-    p.preenche(lblDtPickup, b.pickup, M::Correcao, dia(b.pickup, QStringLiteral("dd/MM/yyyy")));
+    p.preenche(lblDtPickup, b.pickup, deixa, dia(b.pickup, QStringLiteral("dd/MM/yyyy")));
     if (const int s = dados::indiceSituacao(b.situacao); s >= 0)
         cboStatus->setCurrentIndex(s);
     cboTestado->setCurrentIndex(dados::indiceClassificacao(b.testado));
     p.preenche(txtNomeExportador, b.exportadorTexto, M::Correcao);
     p.preenche(txtTipoCarga, b.cargaTexto, M::Correcao);
-    p.preenche(txtArqEdi, opcional(b.arquivo), M::Correcao);
+    p.preenche(txtArqEdi, opcional(b.arquivo), deixa);
     p.preenche(chkPrnPrecadastro, b.naoImprimePreCadastro, M::Correcao);
     // The capacity as stored (a null shows 0); left as shown, the save writes it back unchanged.
     p.preenche(txtGwt, b.gwt.isNull() ? QVariant(0) : b.gwt, M::Correcao, b.gwt.isNull() ? QStringLiteral("0") : numeroTexto(b.gwt));
-    p.preenche(armador_, codigo(b.armCodigo), M::Correcao);
+    p.preenche(armador_, codigo(b.armCodigo), deixa);
 
     // The client: its own code, unless it is a placeholder; then the exporter's text as the lines'
     // systems send it, through the importer conversion; none leaves the client empty.
@@ -657,7 +662,7 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
         if (const QString codigo = BuscaConversao(banco(), texto, QStringLiteral("IMPORTADOR_C")); !codigo.isEmpty())
             clienteMostrado = codigo;
     }
-    p.preenche(cliente_, clienteMostrado, M::Correcao);
+    p.preenche(cliente_, clienteMostrado, deixa);
     // The ship: its code, else the ship's text through the conversion table.
     QVariant navioMostrado;
     if (!b.navCodigo.isEmpty()) {
@@ -667,18 +672,18 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
         if (!codigo.isEmpty())
             navioMostrado = codigo;
     }
-    p.preenche(navio_, navioMostrado, M::Correcao);
-    p.preenche(txtViagem, opcional(b.viagem), M::Correcao);
+    p.preenche(navio_, navioMostrado, deixa);
+    p.preenche(txtViagem, opcional(b.viagem), deixa);
     lblDeadLine->setText(PainelBooking::deadline(b.deadlineData, b.deadlineAut));
-    p.preenche(terminal_, codigo(b.termCodigo), M::Correcao);
-    p.preenche(portoDesc_, codigo(b.portoDescargaCodigo), M::Correcao);
-    p.preenche(portoFinal_, codigo(b.portoFinalCodigo), M::Correcao);
-    p.preenche(txtCarga, codigo(b.cargaCodigo), M::Correcao);
+    p.preenche(terminal_, codigo(b.termCodigo), deixa);
+    p.preenche(portoDesc_, codigo(b.portoDescargaCodigo), deixa);
+    p.preenche(portoFinal_, codigo(b.portoFinalCodigo), deixa);
+    p.preenche(txtCarga, codigo(b.cargaCodigo), deixa);
     if (!b.cargaCodigo.isEmpty())
         buscaCarga();
     // The inspection's day and hour show the stored moment, which goes back whole while both stay.
-    p.preenche(rozDTPInspecao, b.inspecao, M::Correcao, dia(b.inspecao, QStringLiteral("dd/MM/yyyy")));
-    p.preenche(rozHora, b.inspecao, M::Correcao, dia(b.inspecao, QStringLiteral("HH:mm")));
+    p.preenche(rozDTPInspecao, b.inspecao, deixa, dia(b.inspecao, QStringLiteral("dd/MM/yyyy")));
+    p.preenche(rozHora, b.inspecao, deixa, dia(b.inspecao, QStringLiteral("HH:mm")));
     if (b.inclusao.isValid())
         dtpInc->setDate(b.inclusao);
     p.preenche(txtUmid, b.umidade, M::Correcao);

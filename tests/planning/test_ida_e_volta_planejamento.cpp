@@ -1143,6 +1143,52 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      .mensagemExcluida = dados::kLinhaOffHireExcluida},
 };
 
+// Every typed box also gets the wider texts. The planning number boxes let only digits, signs and
+// separators through their keys, so "1e3" is typed as "13" and " 5 " as "5" (a box that takes letters,
+// `comLetras`, reads "1e3" as the thousand it writes); a doubled or misplaced separator and a trailing
+// sign make no number and are refused. A day or an hour that does not exist
+// is refused; 29/02/2028 and 23:59 are stored as the good day or hour of the box's own list is (the
+// same time of day, the same day).
+void ampliaDigitados(CaixaDigitada& cx, bool comLetras)
+{
+    const std::function<QVariant(const QString&)> base = cx.esperado;
+    switch (cx.tipo) {
+    case CaixaDigitada::Tipo::Numero:
+        cx.textos = (cx.textos.isEmpty() ? kNumerosDigitados : cx.textos) + kNumerosAmpliados;
+        cx.esperado = [base, comLetras](const QString& t) -> QVariant {
+            if (t == QLatin1String("1e3"))
+                return comLetras ? 1000.0 : 13.0;
+            if (t == QLatin1String(" 5 "))
+                return 5.0;
+            return kNumerosAmpliados.contains(t) ? QVariant() : base(t);
+        };
+        break;
+    case CaixaDigitada::Tipo::Data:
+        cx.textos = (cx.textos.isEmpty() ? kDatasDigitadas : cx.textos) + kDatasAmpliadas;
+        cx.esperado = [base](const QString& t) -> QVariant {
+            if (!kDatasAmpliadas.contains(t))
+                return base(t);
+            if (t != QLatin1String("29/02/2028"))
+                return {};
+            const QVariant bom = base(QStringLiteral("15/03/2026"));
+            if (bom.metaType().id() == QMetaType::QDateTime)
+                return QDateTime(QDate(2028, 2, 29), bom.toDateTime().time());
+            return QDate(2028, 2, 29);
+        };
+        break;
+    case CaixaDigitada::Tipo::Hora:
+        cx.textos = (cx.textos.isEmpty() ? kHorasDigitadas : cx.textos) + kHorasAmpliadas;
+        cx.esperado = [base](const QString& t) -> QVariant {
+            if (!kHorasAmpliadas.contains(t))
+                return base(t);
+            if (t != QLatin1String("23:59"))
+                return {};
+            return QDateTime(base(QStringLiteral("08:15")).toDateTime().date(), QTime(23, 59));
+        };
+        break;
+    }
+}
+
 // For the rows built from the catalogue: the columns the look-up reads beside those the save writes,
 // the columns a list, a tick box or a checked number holds (kept as seeded), the boxes the save
 // requires, the columns the save fills from another, and the faults still open.
@@ -1184,6 +1230,10 @@ std::vector<TelaIdaEVolta> telasPlanejamento()
         {"LinhaDeAutorizacaoOffHire", {}, {}, {}},
     };
     std::vector<TelaIdaEVolta> r(std::begin(kTelasPlanejamento), std::end(kTelasPlanejamento));
+    for (TelaIdaEVolta& t : r)
+        for (CaixaDigitada& cx : t.caixas)
+            // The instruction's tare box takes letters (it refuses them as "Tara inválida !").
+            ampliaDigitados(cx, t.tabela == QLatin1String("INSTRUCAO"));
     for (TelaIdaEVolta& t : r)
         for (const DoCatalogo& d : kDoCatalogo)
             if (t.nome == d.nome) {
