@@ -903,6 +903,17 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
          delete editor;
          delete tela;
      },
+     // The survey date typed digit by digit: a day that is none is refused ("Data Invalida !").
+     .caixas = {{.caixa = QStringLiteral("dtpVist"),
+                 .coluna = QStringLiteral("CRBKG_DATA"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = diaDigitado,
+                 .digita =
+                     [](QWidget* ed, const QString& t) {
+                         digita(ed, QStringLiteral("dtpVist"), QString(t).remove(QLatin1Char('/')));
+                         foca(ed, QStringLiteral("txtVistor"));
+                     },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RESBKG SET CRBKG_VISTOR = 'DA OUTRA' WHERE CRBKG_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE CRBKG_ID = ?"), {a}); }},
