@@ -1,5 +1,6 @@
 #include "planning/FormDocumentoLeasing.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -39,6 +40,7 @@ FormDocumentoLeasing::FormDocumentoLeasing(QWidget* pai, const Definicao& d) : Q
     setObjectName(d.nome);
     setWindowTitle(d.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
+    preenchimento_ = new Preenchimento(this);
     // Both leasing documents open 200 twips from the top of the client area.
     setProperty("qvTopo", 200 / 15);
     setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
@@ -148,6 +150,7 @@ void FormDocumentoLeasing::procura()
         return;
     try {
         Ampulheta a;
+        preenchimento_->novaConsulta();
         carrega(n);
     } catch (const std::exception& e) {
         mostraFalha(e);
@@ -189,10 +192,12 @@ void FormDocumentoLeasing::mostraCabecalho(const dados::CabecalhoLeasing& d)
     expiraGuardada_ = d.expira;
     dataMostrada_ = dtpDoc->date();
     expiraMostrada_ = dtpExp->date();
-    txtContrato->setText(d.contrato);
-    txtObs->setPlainText(d.obs);
-    armador_->mostraCodigo(d.armadorCodigo);
-    leasing_->mostraCodigo(d.leasingCodigo);
+    using M = Preenchimento::Modo;
+    Preenchimento& p = *preenchimento_;
+    p.preenche(txtContrato, d.contrato, M::Correcao);
+    p.preenche(txtObs, d.obs, M::Correcao);
+    p.preenche(armador_, d.armadorCodigo, M::Correcao);
+    p.preenche(leasing_, d.leasingCodigo, M::Correcao);
     mostraDiasDoLeasing();
     mostraSituacao(dtpExp->date());
 }
@@ -248,8 +253,8 @@ void FormDocumentoLeasing::preencheCabecalho(dados::CabecalhoLeasingAGravar& c) 
     c.expira = cabecalhoMostrado_ && dtpExp->date() == expiraMostrada_ ? expiraGuardada_ : dtpExp->date();
     c.armId = armador_->id().toLongLong();
     c.leasId = leasing_->id().toLongLong();
-    c.contrato = txtContrato->text();
-    c.obs = txtObs->toPlainText();
+    c.contrato = preenchimento_->texto(txtContrato, txtContrato->text()).toString();
+    c.obs = preenchimento_->texto(txtObs, txtObs->toPlainText()).toString();
     c.alteracao = QDateTime::currentDateTime();
     c.usuario = sessao().UsuarioLogin;
 }
@@ -272,6 +277,7 @@ void FormDocumentoLeasing::LimpaTela()
     armador_->limpa();
     id_ = 0;
     retrato_.esquece();
+    preenchimento_->novaConsulta();
     cabecalhoMostrado_ = false;
     limpaDocumento();
     txtNContrato->setFocus(Qt::OtherFocusReason);

@@ -24,6 +24,7 @@ class QTableWidget;
 namespace qv {
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 namespace db {
 class Connection;
 }
@@ -138,6 +139,8 @@ protected:
     void tiraRetrato(const QString& tabela, const QString& campoId, const QString& campoNumero, const QString& numero,
                      const QStringList& colunas);
     dados::RetratoLinha retrato_;
+    // What the document's look-up put in the boxes (a derived screen fills its own through it too).
+    Preenchimento* preenchimento_ = nullptr;
 
     QGroupBox* quadro_ = nullptr;  // the header frame, its grid
     QGridLayout* grade_ = nullptr;

@@ -7,6 +7,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -93,6 +94,7 @@ frmBkgTpCntr::frmBkgTpCntr(frmZIRBooking* booking, bool alteracao) : SubFormular
                                 .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
                                 .condicao = QStringLiteral("DEPOT_ATIVO = 1 AND DEPOT_COMPLETED IS NULL")});
 
+    preenchimento_ = new Preenchimento(this);
     aoPerderFoco(txtTpCntr, [this](QWidget*) { buscaTipo(); });
     connect(cboTpCntr, &ComboNome::abrindoLista, this, &frmBkgTpCntr::listaTipos);
     connect(cboTpCntr, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -136,15 +138,17 @@ void frmBkgTpCntr::carrega()
         const std::optional<dados::LinhaParaEdicao> linha = dados::linhaParaEdicao(banco(), dblBkgCntr_Id);
         if (!linha)
             return;   // deleted meanwhile: Relacionar writes it again
-        txtQtdBkg->setText(texto(linha->quantidade));
-        txtQtdBkgSaido->setText(texto(linha->saidos));
+        using M = Preenchimento::Modo;
+        Preenchimento& p = *preenchimento_;
+        p.preenche(txtQtdBkg, linha->quantidade, M::Correcao);
+        // The units gone out and the balance show 0 when null.
+        p.preenche(txtQtdBkgSaido, linha->saidos.isNull() ? QVariant(0) : linha->saidos, M::Correcao, texto(linha->saidos));
         saidosLidos_ = int(std::llround(linha->saidos.toDouble()));
-        lblSaldo->setText(texto(linha->saldo));
+        p.preenche(lblSaldo, linha->saldo.isNull() ? QVariant(0) : linha->saldo, M::Correcao, texto(linha->saldo));
         a.restaura();
-        txtTpCntr->setText(linha->tipoCodigo);
+        p.preenche(txtTpCntr, linha->tipoCodigo, M::Correcao);
         buscaTipo();
-        if (!linha->depotCodigo.isEmpty())
-            depot_->mostraCodigo(linha->depotCodigo);
+        p.preenche(depot_, linha->depotCodigo.isEmpty() ? QVariant() : QVariant(linha->depotCodigo), M::Correcao);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -211,10 +215,19 @@ void frmBkgTpCntr::relacionar()
             }
         }
     }
-    // The balance is never negative: the units gone out are at most the units ordered.
-    const std::optional<int> qtd = quantidade(txtQtdBkg);
-    const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
-    if (!qtd || !saidos || *qtd < *saidos || *saidos < 0) {
+    // A line altered with none of its counts changed goes back as stored; a count the user typed is
+    // read from its box. The balance is then never negative: the units gone out are at most the units
+    // ordered.
+    const auto guardado = [&](QWidget* caixa) -> std::optional<int> {
+        if (!modoAlteracao_ || !preenchimento_->intocada(caixa))
+            return std::nullopt;
+        return int(std::llround(preenchimento_->valor(caixa, {}).toDouble()));
+    };
+    const std::optional<int> qtdLida = guardado(txtQtdBkg), saidosLidos = guardado(txtQtdBkgSaido), saldoLido = guardado(lblSaldo);
+    const bool comoLida = qtdLida && saidosLidos && saldoLido;
+    const std::optional<int> qtd = qtdLida ? qtdLida : quantidade(txtQtdBkg);
+    const std::optional<int> saidos = saidosLidos ? saidosLidos : quantidade(txtQtdBkgSaido);
+    if (!comoLida && (!qtd || !saidos || *qtd < *saidos || *saidos < 0)) {
         recusa(QStringLiteral("Valor Invalido !"), txtQtdBkg);
         return;
     }
@@ -240,6 +253,8 @@ void frmBkgTpCntr::relacionar()
     a.quantidade = *qtd;
     a.saidosLidos = saidosLidos_;
     a.saidosDigitados = *saidos;
+    if (comoLida)
+        a.saldoComoLido = saldoLido;
     Gravacao(this)
         .confereLinha(retrato_, txtQtdBkg)
         .grava([&](db::Connection& c) {

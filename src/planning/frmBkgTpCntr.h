@@ -10,6 +10,7 @@ class QPushButton;
 namespace qv {
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 }  // namespace qv
 
 namespace qv::plan {
@@ -41,6 +42,7 @@ private:
     dados::RetratoLinha retrato_;
     qint64 bkgId_ = 0;
     int saidosLidos_ = 0;
+    Preenchimento* preenchimento_ = nullptr;   // what the altered line put in the boxes
 
     QLineEdit* txtTpCntr = nullptr;
     ComboNome* cboTpCntr = nullptr;

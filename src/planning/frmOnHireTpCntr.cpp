@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/Preenchimento.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
@@ -87,6 +88,7 @@ frmOnHireTpCntr::frmOnHireTpCntr(frmZIROnHire* reserva, AberturaTipo abertura)
     connect(cmdGravar, &QPushButton::clicked, this, &frmOnHireTpCntr::relacionar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
+    preenchimento_ = new Preenchimento(this);
     carrega();
 }
 
@@ -103,11 +105,15 @@ void frmOnHireTpCntr::carrega()
         const std::optional<dados::LinhaTipoOnHire> linha = dados::linhaTipoOnHire(banco(), ab_.onhireId, ab_.linhaId);
         if (!linha)
             return;
-        txtQtdBkg->setText(pecas::quantidadeOuZero(linha->qtd));
-        txtQtdBkgSaido->setText(pecas::quantidadeOuZero(linha->saidos));
-        lblSaldo->setText(pecas::quantidadeOuZero(linha->saldo));
+        using M = Preenchimento::Modo;
+        Preenchimento& p = *preenchimento_;
+        // A null count shows 0.
+        const auto conta = [](const QVariant& v) { return v.isNull() ? QVariant(0) : v; };
+        p.preenche(txtQtdBkg, conta(linha->qtd), M::Correcao, pecas::quantidadeOuZero(linha->qtd));
+        p.preenche(txtQtdBkgSaido, conta(linha->saidos), M::Correcao, pecas::quantidadeOuZero(linha->saidos));
+        p.preenche(lblSaldo, conta(linha->saldo), M::Correcao, pecas::quantidadeOuZero(linha->saldo));
         a.restaura();
-        txtTpCntr->setText(linha->codigo);
+        p.preenche(txtTpCntr, linha->codigo, M::Correcao);
         buscaTipo();
     } catch (const std::exception& e) {
         mostraFalha(e);
@@ -154,10 +160,17 @@ void frmOnHireTpCntr::relacionar()
     };
     if (cboTpCntr->currentIndex() < 0)
         return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
-    const std::optional<int> qtd = quantidade(txtQtdBkg);
-    if (!qtd || *qtd <= 0)
+    // A count left as the altered line showed it goes back as stored; a typed one is read and checked.
+    const auto guardado = [&](QWidget* caixa) -> std::optional<int> {
+        if (!ab_.alteracao || !preenchimento_->intocada(caixa))
+            return std::nullopt;
+        return int(std::llround(preenchimento_->valor(caixa, {}).toDouble()));
+    };
+    const std::optional<int> qtdLida = guardado(txtQtdBkg), saidosLidos = guardado(txtQtdBkgSaido), saldoLido = guardado(lblSaldo);
+    const std::optional<int> qtd = qtdLida ? qtdLida : quantidade(txtQtdBkg);
+    if (!qtd || (!qtdLida && *qtd <= 0))
         return recusa(QStringLiteral("Por favor informe Valor valido !"), txtQtdBkg);
-    const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
+    const std::optional<int> saidos = saidosLidos ? saidosLidos : quantidade(txtQtdBkgSaido);
     if (!saidos)
         return recusa(QStringLiteral("Por favor informe Valor valido !"), txtQtdBkgSaido);
 
@@ -167,6 +180,8 @@ void frmOnHireTpCntr::relacionar()
     l.tipoId = cboTpCntr->itemData(cboTpCntr->currentIndex()).toLongLong();
     l.qtd = *qtd;
     l.saidos = *saidos;
+    if (qtdLida && saidosLidos && saldoLido)
+        l.saldoComoLido = saldoLido;
     l.documento = txtTpCntr->text();
     l.usuario = sessao().UsuarioLogin;
     // A new line has no key of its own (a type may be listed twice): after a commit whose answer was
@@ -181,7 +196,7 @@ void frmOnHireTpCntr::relacionar()
             return dados::linhaTipoOnHire(c, onhireId, gravada->id).has_value();
         })
         .depois([&] {
-            lblSaldo->setText(QString::number(l.qtd - l.saidos));
+            lblSaldo->setText(QString::number(l.saldoComoLido ? *l.saldoComoLido : l.qtd - l.saidos));
             if (reserva_) {
                 reserva_->Mostra_Tipos_Qtd();
                 reserva_->Lista_Tipos_Qtd();

@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace qv {
 class ComboNome;
+class Preenchimento;
 }  // namespace qv
 
 namespace qv::plan {
@@ -48,6 +49,7 @@ private:
     AberturaTipo ab_;
     // The stored line shown: the alteration is refused when another workstation changed or removed it since.
     dados::RetratoLinha retrato_;
+    Preenchimento* preenchimento_ = nullptr;   // what the altered line put in the boxes
     QPointer<frmZIROnHire> reserva_;
 
     QLineEdit* txtTpCntr = nullptr;

@@ -5,6 +5,7 @@
 #include "common/Gravacao.h"
 #include "common/Vinculador.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -52,6 +53,7 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
     parPorto = parDoPorto(txtPortoOrig, cboPortoOrig, true);
 
     montaUnidade(quadro);
+    preenchimento_ = new Preenchimento(this);
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereNumero(novoFoco); });
     carrega();
 }
@@ -68,20 +70,25 @@ void frmSheCntrDesc::carrega()
         retrato_ = dados::RetratoLinha(QStringLiteral("SCHE_CNTR"), QStringLiteral("SCNTR_ID"),
                                        {QStringLiteral("CNTR_ID"), QStringLiteral("PORT_ID"), QStringLiteral("ARM_ID"), QStringLiteral("SCHE_SOLSERV")});
         retrato_.tira(banco(), scntrId_);
-        txtCodArm->setText(sc->celulaUnidade(1).toString());
-        parArm->mostraCodigo(sc->celulaUnidade(1).toString());
-        txtCntr->setText(sc->celulaUnidade(2).toString());
+        using M = Preenchimento::Modo;
+        Preenchimento& p = *preenchimento_;
+        const auto celula = [&](int coluna) {
+            const QString t = sc->celulaUnidade(coluna).toString();
+            return t.isEmpty() ? QVariant() : QVariant(t);
+        };
+        p.preenche(parArm, celula(1), M::Correcao);
+        p.preenche(txtCntr, celula(2), M::Correcao);
         // The number names the row's unit: it is not changed here, so the row's number and its
         // register row keep naming the same unit.
         txtCntr->setReadOnly(true);
-        parTipo->mostraCodigo(sc->celulaUnidade(3).toString());
-        txtTara->setText(sc->celulaUnidade(5).toString());
-        parPorto->mostraCodigo(sc->celulaUnidade(6).toString());
-        const QString sol = sc->celulaUnidade(7).toString();
-        if (!aparaEspacos(sol).isEmpty())
-            txtSolicServ->setText(sol);
+        p.preenche(parTipo, celula(3), M::Correcao);
+        p.preenche(txtTara, celula(5), M::Correcao);
+        p.preenche(parPorto, celula(6), M::Correcao);
+        // The row's own request, read again, is what the box shows (empty when null).
         if (const std::optional<QString> lida = dados::solicitacaoDoCntrDescarga(banco(), scntrId_))
-            txtSolicServ->setText(*lida);
+            p.preenche(txtSolicServ, *lida, M::Correcao);
+        else
+            p.preenche(txtSolicServ, celula(7), M::Correcao);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -167,7 +174,7 @@ void frmSheCntrDesc::gravar()
             u.tara = taraLida ? QVariant(*taraLida) : QVariant();
             u.armId = parArm->id();
             u.portId = parPorto->id();
-            u.solicitacao = txtSolicServ->text();
+            u.solicitacao = preenchimento_->texto(txtSolicServ, txtSolicServ->text()).toString();
             return true;
         })
         .grava([&](db::Connection& c) { dados::gravaCntrDescarga(c, u, sessao().UsuarioLogin); })

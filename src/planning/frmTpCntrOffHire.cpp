@@ -6,6 +6,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -62,6 +63,7 @@ frmTpCntrOffHire::frmTpCntrOffHire(frmZIROffHire* autorizacao, AberturaOffHire a
     tipo_ = new ParCodigoNome(txtTpCntr, cboTpCntr,
                               {.tabela = QStringLiteral("CNTR_TYPE"), .campoCodigo = QStringLiteral("TYPE_CODE"),
                                .campoNome = QStringLiteral("TYPE_DESC"), .campoId = QStringLiteral("TYPE_ID")});
+    preenchimento_ = new Preenchimento(this);
     aoPerderFoco(txtCntr, [this](QWidget* novo) { verificaNumero(novo); });
     aoPerderFoco(rozOnHire, [this](QWidget* novo) { verificaData(novo); });
     connect(txtCntr, &QLineEdit::textEdited, this, [this] { dblCntrId = 0; });
@@ -76,11 +78,14 @@ void frmTpCntrOffHire::carrega()
     txtCntr->setFocus(Qt::OtherFocusReason);
     if (!ab_.alteracao)
         return;
+    using M = Preenchimento::Modo;
+    Preenchimento& p = *preenchimento_;
     dblCntrId = ab_.cntrId;
-    txtCntr->setText(ab_.numero);
-    txtTara->setText(ab_.tara.isEmpty() ? QStringLiteral("0") : ab_.tara);
-    if (ab_.onHire != kDataVazia)
-        rozOnHire->setText(ab_.onHire);
+    p.preenche(txtCntr, ab_.numero, M::Correcao);
+    p.preenche(txtTara, ab_.tara.isEmpty() ? QStringLiteral("0") : ab_.tara, M::Correcao);
+    const QDate onHire = QDate::fromString(ab_.onHire, QStringLiteral("dd/MM/yyyy"));
+    p.preenche(rozOnHire, onHire.isValid() ? QVariant(onHire) : QVariant(), M::Correcao,
+               onHire.isValid() ? std::optional<QString>(onHire.toString(QStringLiteral("ddMMyyyy"))) : std::nullopt);
     txtCntr->setEnabled(false);
     try {
         const Ampulheta a;
@@ -93,15 +98,14 @@ void frmTpCntrOffHire::carrega()
             }
             // A stored line: its type and criterion as they stand now, not as the list read them.
             if (const auto linha = dados::linhaOffHireParaAlterar(banco(), ab_.offhireId, ab_.cntrId)) {
-                tipo_->mostraCodigo(linha->tipoCodigo);
-                if (!linha->criterio.isNull())
-                    txtCriterio->setText(linha->criterio.toString());
+                p.preenche(tipo_, linha->tipoCodigo, M::Correcao);
+                p.preenche(txtCriterio, linha->criterio, M::Correcao);
             }
         } else {
             // A line listed but not yet stored: what the list holds of it.
-            txtCriterio->setText(ab_.criterio);
+            p.preenche(txtCriterio, ab_.criterio, M::Correcao);
             if (const auto u = dados::containerParaOffHire(banco(), ab_.numero))
-                tipo_->mostraCodigo(u->tipoCodigo);
+                p.preenche(tipo_, u->tipoCodigo, M::Correcao);
         }
     } catch (const std::exception& e) {
         mostraFalha(e);

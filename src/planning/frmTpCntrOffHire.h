@@ -10,6 +10,7 @@ class QLineEdit;
 namespace qv {
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 }  // namespace qv
 
 namespace qv::plan {
@@ -48,6 +49,7 @@ private:
     // The stored line shown: the alteration is refused when another workstation changed it since (a
     // removed one keeps its own message).
     dados::RetratoLinha retrato_;
+    Preenchimento* preenchimento_ = nullptr;   // what the altered line put in the boxes
     QPointer<frmZIROffHire> autorizacao_;
     qint64 dblCntrId = 0;
 

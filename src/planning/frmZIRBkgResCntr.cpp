@@ -1,5 +1,6 @@
 #include "planning/frmZIRBkgResCntr.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -76,6 +77,7 @@ frmZIRBkgResCntr::frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao) : Sub
         setTabOrder(ordem[i - 1], ordem[i]);
 
     alvoF4(txtCntr);
+    preenchimento_ = new Preenchimento(this);
     aoPerderFoco(txtCntr, [this](QWidget* novo) { procuraContainer(novo); });
     // A visit is the one of the number it was found for: a changed number forgets it.
     connect(txtCntr, &QLineEdit::textEdited, this, [this] { esquece(); });
@@ -113,18 +115,19 @@ void frmZIRBkgResCntr::carrega()
             retrato_.esquece();
             return;
         }
-        txtVistor->setText(r->vistoriador);
-        txtEmpresa->setText(r->empresa);
-        if (r->data.isValid())
-            dtpVist->setDate(r->data);
+        using M = Preenchimento::Modo;
+        Preenchimento& p = *preenchimento_;
+        p.preenche(txtVistor, r->vistoriador, M::Correcao);
+        p.preenche(txtEmpresa, r->empresa, M::Correcao);
+        // A reservation without a date keeps none while the picker is left as shown.
+        p.preenche(dtpVist, r->data.isValid() ? QVariant(r->data) : QVariant(), M::Correcao);
         crunId_ = r->crunId;
         dblArm_Id = r->armId;
-        txtCntr->setText(r->numero);
-        lblCarga->setText(r->carga);
-        lblTpCntr->setText(r->tipoCodigo + QLatin1Char(' ') + r->tipoNome);
+        p.preenche(txtCntr, r->numero, M::Correcao);
+        p.preenche(lblCarga, r->carga, M::Correcao);
+        p.preenche(lblTpCntr, r->tipoCodigo + QLatin1Char(' ') + r->tipoNome, M::Correcao);
         strType_Lacre = r->tipoLacre;
-        if (!r->lacre.isEmpty())
-            txtLacreExp->setText(r->lacre);
+        p.preenche(txtLacreExp, r->lacre, M::Correcao);
     } catch (const std::exception& e) {
         a.restaura();
         mostraFalha(e);
@@ -285,7 +288,7 @@ void frmZIRBkgResCntr::gravar()
             r.numeroCntr = txtCntr->text();
             r.vistoriador = txtVistor->text();
             r.empresa = txtEmpresa->text();
-            r.data = dtpVist->date();
+            r.data = preenchimento_->valor(dtpVist, dtpVist->date()).toDate();
             r.lacre = txtLacreExp->text();
             r.hora = QTime::currentTime();
             r.usuario = sessao().UsuarioLogin;

@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace qv {
+class Preenchimento;
+}
+
 namespace qv::plan {
 
 // The reservation of a container for the booking on the booking form ("Cadastro do Container e
@@ -38,6 +42,7 @@ private:
     qint64 dblCrbkg_Id = 0;
     // The reservation altered, as read to show it: another workstation's change since is not written over.
     dados::RetratoLinha retrato_;
+    Preenchimento* preenchimento_ = nullptr;   // what the altered reservation put in the boxes
     qint64 dblArm_Id = 0;
     QString strType_Lacre;
     qint64 crunId_ = 0;

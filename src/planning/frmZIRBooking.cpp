@@ -1,6 +1,7 @@
 #include "planning/frmZIRBooking.h"
 #include "planning/GradesBooking.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -19,6 +20,7 @@
 #include "planning/PainelBooking.h"
 #include "planning/SubFormularioLeasing.h"
 #include "planning/dados/Bookings.h"
+#include "platform/db/Connection.h"
 #include "planning/dados/InstrucoesBooking.h"
 #include "planning/frmBkgTpCntr.h"
 #include "planning/frmZIRBkgResCntr.h"
@@ -129,6 +131,7 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmZIRBooking"));
     setWindowTitle(QStringLiteral("Booking Cadastro"));
+    preenchimento_ = new Preenchimento(this);
     setProperty("qvSemMaximizar", true);
     setProperty("qvTopo", reg::pixels(200));
     setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
@@ -568,6 +571,7 @@ void frmZIRBooking::procura()
     Ampulheta a;
     try {
         retrato_.esquece();
+        preenchimento_->novaConsulta();
         if (const qint64 id = dados::idDoBooking(banco(), numero); id != 0) {
             retrato_ = dados::RetratoLinha(QStringLiteral("BOOKING"), QStringLiteral("BKG_ID"), dados::colunasGravadasBooking());
             retrato_.defineMensagens(QString(), dados::kBookingExcluido(numero));
@@ -613,77 +617,78 @@ void frmZIRBooking::procura()
 
 void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
 {
-    if (b.validade.isValid() && !b.validade.isNull())
-        rozDTPValidade->setText(b.validade.toDate().toString(QStringLiteral("dd/MM/yyyy")));
-    chkBloqueio->setChecked(b.bloqueado);
-    // A null column leaves its field as it was (the text typed before the look-up stays; the clearing
-    // between two bookings empties every field, so nothing of the booking shown before stays).
-    if (b.navioTexto)
-        txtNomeNavio->setText(*b.navioTexto);
+    using M = Preenchimento::Modo;
+    Preenchimento& p = *preenchimento_;
+    // A null column leaves its field as it was, but where the booking's rules say what a null shows
+    // (the tick boxes, the exporter's and cargo's texts, the capacity, humidity, ventilation and
+    // temperature): those are filled as a correction. The clearing between two bookings, and a new
+    // look-up, empty what the booking shown before filled.
+    const M deixa = M::NovaLinha;
+    const auto opcional = [](const std::optional<QString>& t) { return t ? QVariant(*t) : QVariant(); };
+    const auto codigo = [](const QString& c) { return c.isEmpty() ? QVariant() : QVariant(c); };
+    const auto dia = [](const QVariant& d, const QString& formato) {
+        return d.isValid() && !d.isNull() ? std::optional<QString>(db::Connection::dataHora(d).toString(formato)) : std::nullopt;
+    };
+    p.preenche(rozDTPValidade, b.validade, deixa, dia(b.validade, QStringLiteral("dd/MM/yyyy")));
+    p.preenche(chkBloqueio, b.bloqueado, M::Correcao);
+    p.preenche(txtNomeNavio, opcional(b.navioTexto), deixa);
     cboTipo->setCurrentIndex(b.tipo);
     aplicaModo();
-    chkProprio->setChecked(b.proprio);
-    if (b.observacao)
-        txtObs->setPlainText(*b.observacao);
-    if (b.checagem)
-        txtCheck->setText(*b.checagem);
+    p.preenche(chkProprio, b.proprio, M::Correcao);
+    p.preenche(txtObs, opcional(b.observacao), deixa);
+    p.preenche(txtCheck, opcional(b.checagem), deixa);
     dblBkg_Id = b.id;
     lblId->setText(QString::number(b.id));
-    if (b.pickup.isValid() && !b.pickup.isNull())
-        lblDtPickup->setText(b.pickup.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    p.preenche(lblDtPickup, b.pickup, deixa, dia(b.pickup, QStringLiteral("dd/MM/yyyy")));
     if (const int s = dados::indiceSituacao(b.situacao); s >= 0)
         cboStatus->setCurrentIndex(s);
     cboTestado->setCurrentIndex(dados::indiceClassificacao(b.testado));
-    txtNomeExportador->setText(b.exportadorTexto);
-    txtTipoCarga->setText(b.cargaTexto);
-    if (b.arquivo)
-        txtArqEdi->setText(*b.arquivo);
-    chkPrnPrecadastro->setChecked(b.naoImprimePreCadastro);
-    txtGwt->setText(b.gwt.isNull() ? QStringLiteral("0") : numeroTexto(b.gwt));
-    if (!b.armCodigo.isEmpty())
-        armador_->mostraCodigo(b.armCodigo);
+    p.preenche(txtNomeExportador, b.exportadorTexto, M::Correcao);
+    p.preenche(txtTipoCarga, b.cargaTexto, M::Correcao);
+    p.preenche(txtArqEdi, opcional(b.arquivo), deixa);
+    p.preenche(chkPrnPrecadastro, b.naoImprimePreCadastro, M::Correcao);
+    // The capacity as stored (a null shows 0); left as shown, the save writes it back unchanged.
+    p.preenche(txtGwt, b.gwt.isNull() ? QVariant(0) : b.gwt, M::Correcao, b.gwt.isNull() ? QStringLiteral("0") : numeroTexto(b.gwt));
+    p.preenche(armador_, codigo(b.armCodigo), deixa);
 
     // The client: its own code, unless it is a placeholder; then the exporter's text as the lines'
     // systems send it, through the importer conversion; none leaves the client empty.
     const QString cliente = b.clienteCodigo;
+    QVariant clienteMostrado;
     if (!cliente.isEmpty() && cliente != QLatin1String("TBN") && !ehOut(cliente)) {
-        cliente_->mostraCodigo(cliente);
+        clienteMostrado = cliente;
     } else if (const QString texto = aparaEspacos(txtNomeExportador->text());
                !texto.isEmpty() && ExisteConversao(banco(), texto, QStringLiteral("IMPORTADOR_C"))) {
         if (const QString codigo = BuscaConversao(banco(), texto, QStringLiteral("IMPORTADOR_C")); !codigo.isEmpty())
-            cliente_->mostraCodigo(codigo);
+            clienteMostrado = codigo;
     }
+    p.preenche(cliente_, clienteMostrado, deixa);
     // The ship: its code, else the ship's text through the conversion table.
+    QVariant navioMostrado;
     if (!b.navCodigo.isEmpty()) {
-        navio_->mostraCodigo(b.navCodigo);
+        navioMostrado = b.navCodigo;
     } else if (!txtNomeNavio->text().isEmpty() && ExisteConversao(banco(), txtNomeNavio->text(), QStringLiteral("NAVIOS_C"))) {
         const QString codigo = BuscaConversao(banco(), txtNomeNavio->text(), QStringLiteral("NAVIOS_C"));
         if (!codigo.isEmpty())
-            navio_->mostraCodigo(codigo);
+            navioMostrado = codigo;
     }
-    if (b.viagem)
-        txtViagem->setText(*b.viagem);
+    p.preenche(navio_, navioMostrado, deixa);
+    p.preenche(txtViagem, opcional(b.viagem), deixa);
     lblDeadLine->setText(PainelBooking::deadline(b.deadlineData, b.deadlineAut));
-    if (!b.termCodigo.isEmpty())
-        terminal_->mostraCodigo(b.termCodigo);
-    if (!b.portoDescargaCodigo.isEmpty())
-        portoDesc_->mostraCodigo(b.portoDescargaCodigo);
-    if (!b.portoFinalCodigo.isEmpty())
-        portoFinal_->mostraCodigo(b.portoFinalCodigo);
-    if (!b.cargaCodigo.isEmpty()) {
-        txtCarga->setText(b.cargaCodigo);
+    p.preenche(terminal_, codigo(b.termCodigo), deixa);
+    p.preenche(portoDesc_, codigo(b.portoDescargaCodigo), deixa);
+    p.preenche(portoFinal_, codigo(b.portoFinalCodigo), deixa);
+    p.preenche(txtCarga, codigo(b.cargaCodigo), deixa);
+    if (!b.cargaCodigo.isEmpty())
         buscaCarga();
-    }
-    if (b.inspecao.isValid() && !b.inspecao.isNull()) {
-        const QDateTime d = b.inspecao.toDateTime();
-        rozDTPInspecao->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
-        rozHora->setText(d.toString(QStringLiteral("HH:mm")));
-    }
+    // The inspection's day and hour show the stored moment, which goes back whole while both stay.
+    p.preenche(rozDTPInspecao, b.inspecao, deixa, dia(b.inspecao, QStringLiteral("dd/MM/yyyy")));
+    p.preenche(rozHora, b.inspecao, deixa, dia(b.inspecao, QStringLiteral("HH:mm")));
     if (b.inclusao.isValid())
         dtpInc->setDate(b.inclusao);
-    txtUmid->setText(b.umidade);
-    txtVent->setText(b.ventilacao);
-    txtTemp->setText(b.temperatura);
+    p.preenche(txtUmid, b.umidade, M::Correcao);
+    p.preenche(txtVent, b.ventilacao, M::Correcao);
+    p.preenche(txtTemp, b.temperatura, M::Correcao);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1060,7 +1065,9 @@ void frmZIRBooking::gravar()
             const QTime horaInspecao = QTime::fromString(hora, QStringLiteral("HH:mm"));
             if (comInspecao && !horaInspecao.isValid())
                 return recusa(QStringLiteral("Hora Invalida !"), rozHora);
-            const std::optional<double> gwt = leNumero(QStringLiteral("0") + txtGwt->text().trimmed());
+            // A capacity left as the look-up showed it goes back as stored.
+            const std::optional<double> gwt = preenchimento_->intocada(txtGwt) ? std::optional<double>(preenchimento_->valor(txtGwt, {}).toDouble())
+                                                                                : leNumero(QStringLiteral("0") + txtGwt->text().trimmed());
             if (!gwt)
                 return recusa(QStringLiteral("Por favor informe um número válido em Capacidade !"), txtGwt);
 
@@ -1076,7 +1083,7 @@ void frmZIRBooking::gravar()
             b.portoFinalId = portoFinal_->id();
             b.cargId = cboCarga->itemData(cboCarga->currentIndex()).toLongLong();
             b.termId = terminal_->id();
-            b.validade = validade.isValid() ? QVariant(validade) : QVariant();
+            b.validade = preenchimento_->valor(rozDTPValidade, validade.isValid() ? QVariant(validade) : QVariant());
             b.umidade = txtUmid->text().toUpper().trimmed();
             b.ventilacao = txtVent->text().toUpper().trimmed();
             b.temperatura = txtTemp->text().toUpper().trimmed();
@@ -1087,7 +1094,9 @@ void frmZIRBooking::gravar()
             b.naoImprimePreCadastro = chkPrnPrecadastro->isChecked();
             b.bloqueado = chkBloqueio->isChecked();
             b.proprio = chkProprio->isChecked();
-            b.inspecao = comInspecao ? QVariant(QDateTime(inspecao, horaInspecao)) : QVariant();
+            b.inspecao = preenchimento_->intocada(rozDTPInspecao) && preenchimento_->intocada(rozHora)
+                             ? preenchimento_->valor(rozDTPInspecao, {})
+                             : (comInspecao ? QVariant(QDateTime(inspecao, horaInspecao)) : QVariant());
             b.checagem = txtCheck->text().toUpper().trimmed();
             b.depotId = sessao().DepotId;
             for (int l = 0; l < linhasDeTipo(); ++l) {
@@ -1167,6 +1176,7 @@ void frmZIRBooking::Limpa()
     lblId->clear();
     dblBkg_Id = 0;
     retrato_.esquece();
+    preenchimento_->novaConsulta();
     numeroProcurado_.clear();
     txtCheck->clear();
     txtObs->clear();

@@ -24,6 +24,7 @@ class QTableView;
 class QTableWidget;
 
 namespace qv {
+class Preenchimento;
 class ComboNome;
 class ParCodigoNome;
 }  // namespace qv
@@ -113,6 +114,7 @@ private:
     // The booking shown, as the look-up read it: its save is refused when another workstation changed
     // or removed it since.
     dados::RetratoLinha retrato_;
+    Preenchimento* preenchimento_ = nullptr;   // what the booking's look-up put in the boxes
     int intLinhaSel = 0;
     // The new number the last look-up prepared (empty when none): leaving the box again without
     // changing it looks nothing up.

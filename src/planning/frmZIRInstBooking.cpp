@@ -1,4 +1,5 @@
 #include "planning/frmZIRInstBooking.h"
+#include "common/Preenchimento.h"
 #include "common/Campos.h"
 
 #include "common/Ampulheta.h"
@@ -33,6 +34,7 @@ const QString kSemBooking = QStringLiteral("Por favor Selecione o Numero do Book
 frmZIRInstBooking::frmZIRInstBooking(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmZIRInstBooking"));
+    preenchimento_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Instrução de Booking"));
     setProperty("qvSemMaximizar", true);
 
@@ -98,7 +100,8 @@ void frmZIRInstBooking::procura()
         }
         const std::optional<dados::InstrucaoDoBooking> i = dados::instrucaoDoBooking(banco(), bookingId_);
         instrucaoId_ = i ? i->id : 0;
-        painel_->texto()->setPlainText(i ? i->texto : QString());
+        preenchimento_->novaConsulta();
+        preenchimento_->preenche(painel_->texto(), i ? QVariant(i->texto) : QVariant(), Preenchimento::Modo::Correcao);
         const int depot = sessao().DepotId;
         painel_->mostraLiberados(dados::containersLiberados(banco(), bookingId_, depot));
         painel_->mostraReservados(dados::containersReservados(banco(), bookingId_, depot), QStringLiteral("dd/MM yyyy"));
@@ -177,6 +180,7 @@ void frmZIRInstBooking::limpar()
 void frmZIRInstBooking::Limpa()
 {
     painel_->limpaCabecalho();
+    preenchimento_->novaConsulta();
     painel_->texto()->clear();
     bookingId_ = 0;
     instrucaoId_ = 0;

@@ -7,6 +7,10 @@
 class QLineEdit;
 class QPushButton;
 
+namespace qv {
+class Preenchimento;
+}
+
 namespace qv::plan {
 
 class PainelBooking;
@@ -42,6 +46,7 @@ private:
     // The booking's stored instruction shown: its save is refused when another workstation changed or
     // removed it since.
     dados::RetratoLinha retrato_;
+    Preenchimento* preenchimento_ = nullptr;   // what the booking's instruction put in its box
 };
 
 }  // namespace qv::plan

@@ -1,5 +1,6 @@
 #include "planning/frmZIROffHire.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -168,11 +169,14 @@ void frmZIROffHire::carrega(const QString& numero)
         dblOffHireId = 0;
         cmdApagar->setEnabled(false);
     } else {
+        using M = Preenchimento::Modo;
+        Preenchimento& p = *preenchimento_;
+        // The real number only under the nickname; the tick's toggle empties it otherwise.
         if (r->apelido) {
-            chkApelido->setChecked(true);
-            txtApeReserva->setText(r->numeroReal);
+            p.preenche(chkApelido, true, M::Correcao);
+            p.preenche(txtApeReserva, r->numeroReal, M::Correcao);
         }
-        chkDpp->setChecked(r->dpp);
+        p.preenche(chkDpp, r->dpp, M::Correcao);
         mostraCabecalho(*r);
         cmdApagar->setEnabled(true);
         txtNContrato->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "planning/frmZIROnHire.h"
 
+#include "common/Preenchimento.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -277,16 +278,17 @@ void frmZIROnHire::carrega(const QString& numero)
         return;
     }
     mostraCabecalho(*r);
-    if (!r->gradeCodigo.isEmpty())
-        parGrade_->mostraCodigo(r->gradeCodigo);
+    using M = Preenchimento::Modo;
+    Preenchimento& p = *preenchimento_;
+    p.preenche(parGrade_, r->gradeCodigo.isEmpty() ? QVariant() : QVariant(r->gradeCodigo), M::Correcao);
     if (!r->segrega.isEmpty()) {
         const bool sim = r->segrega == QLatin1String("T");
         (sim ? optSegSim : optSegNao)->setChecked(true);
         segregacao(sim);
-        if (r->ano)
-            rozDtFab->setText(QString::number(*r->ano));
-        if (r->situacao)
-            cboSituacao->setCurrentIndex(*r->situacao);
+        p.preenche(rozDtFab, r->ano ? QVariant(*r->ano) : QVariant(), M::Correcao);
+        // The list holds the comparisons in the order of their codes.
+        p.preenche(cboSituacao, r->situacao && *r->situacao >= 0 && *r->situacao < cboSituacao->count() ? QVariant(cboSituacao->itemText(*r->situacao)) : QVariant(),
+                   M::Correcao);
     }
     txtNContrato->setEnabled(false);
     Lista_Cntr();

@@ -3,10 +3,12 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "planning/dados/Schedules.h"
+#include "platform/db/Connection.h"
 #include "planning/frmSheCntrDesc.h"
 #include "registers/FrmNavegacao.h"
 #include "shell/Sessao.h"
@@ -36,11 +38,6 @@ QDateEdit* dataHoje(QWidget* pai, const QString& nome)
     return d;
 }
 
-int numeroDaCaixa(const QLineEdit* c)
-{
-    return aparaEspacos(c->text()).toInt();
-}
-
 }  // namespace
 
 frmZIRSchedule::frmZIRSchedule(reg::FrmNavegacao* navegacao, QWidget* pai)
@@ -49,6 +46,7 @@ frmZIRSchedule::frmZIRSchedule(reg::FrmNavegacao* navegacao, QWidget* pai)
                                            QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_ID"), dados::kRotinaScheduleDescarga),
                          dados::TipoSchedule::Descarga, pai)
 {
+    preenchimento_ = new Preenchimento(this);
     monta();
 }
 
@@ -118,25 +116,23 @@ void frmZIRSchedule::carregaAlteracao()
                  QStringLiteral("SCHE_OPR_NAVIO"), QStringLiteral("TERM_ID"), QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID")});
     const std::optional<dados::ScheduleLido> lido = dados::leScheduleDescarga(banco(), id());
     if (lido) {
-        if (!lido->navCode.isEmpty())
-            parNavio->mostraCodigo(lido->navCode);
-        if (!lido->termCode.isEmpty())
-            parTerminal->mostraCodigo(lido->termCode);
-        if (!lido->armCode.isEmpty())
-            parArm->mostraCodigo(lido->armCode);
-        if (!lido->portCode.isEmpty())
-            parPorto->mostraCodigo(lido->portCode);
-        txtViagem->setText(lido->s.viagem);
-        if (lido->s.deadline.isValid())
-            dtpDeadLine->setDate(lido->s.deadline);
-        if (lido->s.atracacao.isValid())
-            dtpAtrac->setDate(lido->s.atracacao);
-        if (lido->s.operacao.isValid()) {
-            dtpOper->setDate(lido->s.operacao.date());
-            rozHora->setText(lido->s.operacao.time().toString(QStringLiteral("HHmm")));
-        }
-        txtQtd20->setText(QString::number(lido->s.qtd20));
-        txtQtd40->setText(QString::number(lido->s.qtd40));
+        using M = Preenchimento::Modo;
+        Preenchimento& p = *preenchimento_;
+        const auto codigo = [](const QString& c) { return c.isEmpty() ? QVariant() : QVariant(c); };
+        p.preenche(parNavio, codigo(lido->navCode), M::Correcao);
+        p.preenche(parTerminal, codigo(lido->termCode), M::Correcao);
+        p.preenche(parArm, codigo(lido->armCode), M::Correcao);
+        p.preenche(parPorto, codigo(lido->portCode), M::Correcao);
+        p.preenche(txtViagem, lido->s.viagem, M::Correcao);
+        // The pickers show the day; an untouched one gives the stored moment back whole.
+        p.preenche(dtpDeadLine, lido->s.deadline, M::Correcao);
+        p.preenche(dtpAtrac, lido->s.atracacao, M::Correcao);
+        p.preenche(dtpOper, lido->s.operacao, M::Correcao);
+        const QDateTime operacao = db::Connection::dataHora(lido->s.operacao);
+        p.preenche(rozHora, lido->s.operacao, M::Correcao,
+                   operacao.isValid() ? std::optional<QString>(operacao.time().toString(QStringLiteral("HHmm"))) : std::nullopt);
+        p.preenche(txtQtd20, lido->s.qtd20, M::Correcao);
+        p.preenche(txtQtd40, lido->s.qtd40, M::Correcao);
     }
     const bool master = sessao().AcessoId == -1;
     txtQtd20->setEnabled(master);
@@ -204,28 +200,37 @@ void frmZIRSchedule::gravar()
                 return recusa(QStringLiteral("Hora invalida !"), rozHora);
             CalcularCntrsDescarga();
             // A size without units keeps the figure typed: one that is no count of units is refused,
-            // never stored as 0.
+            // never stored as 0. The figure loaded and left as shown goes back as stored.
+            QVariant qtd[2];
+            int i = 0;
             for (const auto& [caixa, rotulo] : {std::pair{txtQtd20, "Qtd. Cntr 20"}, std::pair{txtQtd40, "Qtd. Cntr 40"}}) {
+                if (preenchimento_->intocada(caixa)) {
+                    qtd[i++] = preenchimento_->valor(caixa, {});
+                    continue;
+                }
                 bool ok = false;
                 const int n = aparaEspacos(caixa->text()).toInt(&ok);
                 if (!ok || n < 0)
                     return recusa(QStringLiteral("Por favor informe um número válido em ") + QString::fromLatin1(rotulo) + QStringLiteral(" !"),
                                   caixa);
+                qtd[i++] = n;
             }
             for (QDateEdit* d : {dtpDeadLine, dtpAtrac, dtpOper})
                 if (dataDigitadaInvalida(d))
                     return recusa(QStringLiteral("Data Invalida !"), d);
             s.id = id();
             s.navId = parNavio->id().toLongLong();
-            s.viagem = txtViagem->text().toUpper();
+            s.viagem = preenchimento_->texto(txtViagem, txtViagem->text().toUpper()).toString();
             s.armId = parArm->id();
             s.portId = parPorto->id();
             s.termId = parTerminal->id().toLongLong();
-            s.deadline = dtpDeadLine->date();
-            s.atracacao = dtpAtrac->date();
-            s.operacao = QDateTime(dtpOper->date(), t);
-            s.qtd20 = numeroDaCaixa(txtQtd20);
-            s.qtd40 = numeroDaCaixa(txtQtd40);
+            s.deadline = preenchimento_->valor(dtpDeadLine, dtpDeadLine->date());
+            s.atracacao = preenchimento_->valor(dtpAtrac, dtpAtrac->date());
+            // The operation's day and hour are one moment: stored whole while neither box was changed.
+            s.operacao = preenchimento_->intocada(dtpOper) && preenchimento_->intocada(rozHora) ? preenchimento_->valor(dtpOper, {})
+                                                                                                 : QVariant(QDateTime(dtpOper->date(), t));
+            s.qtd20 = qtd[0];
+            s.qtd40 = qtd[1];
             s.depotId = sessao().DepotId;
             documento = txtCodNav->text();
             return true;

@@ -4,6 +4,10 @@
 
 class QDateEdit;
 
+namespace qv {
+class Preenchimento;
+}
+
 namespace qv::plan {
 
 class frmSheCntrDesc;
@@ -38,6 +42,7 @@ private:
     ComboNome* cboPortoOrig = nullptr;
     QDateEdit *dtpDeadLine = nullptr, *dtpAtrac = nullptr, *dtpOper = nullptr;
     QLineEdit* rozHora = nullptr;
+    Preenchimento* preenchimento_ = nullptr;   // what the schedule's load put in the boxes
 };
 
 }  // namespace qv::plan

@@ -40,6 +40,7 @@ frmZIRScheduleExp::frmZIRScheduleExp(reg::FrmNavegacao* navegacao, QWidget* pai)
 {
     monta();
     preenchimento_ = new Preenchimento(this);
+    carga_ = new Preenchimento(this);
 }
 
 void frmZIRScheduleExp::monta()
@@ -123,22 +124,22 @@ void frmZIRScheduleExp::carregaAlteracao()
                  QStringLiteral("PORT_ID"), QStringLiteral("BKG_ID"), QStringLiteral("SCHE_SOL_SERV")});
     const std::optional<dados::ScheduleEmbarqueLido> lido = dados::leScheduleEmbarque(banco(), id());
     if (lido) {
-        txtQtd20->setText(QString::number(lido->s.qtd20));
-        txtQtd40->setText(QString::number(lido->s.qtd40));
-        txtSolicServ->setText(lido->s.solicitacao);
+        using M = Preenchimento::Modo;
+        Preenchimento& p = *carga_;
+        const auto codigo = [](const QString& c) { return c.isEmpty() ? QVariant() : QVariant(c); };
+        p.preenche(txtQtd20, lido->s.qtd20, M::Correcao);
+        p.preenche(txtQtd40, lido->s.qtd40, M::Correcao);
+        p.preenche(txtSolicServ, lido->s.solicitacao, M::Correcao);
         // The booking's type decides the service-request rule of every save, not only of a schedule
         // that already has a request.
         tipoBooking_ = lido->bkgTipo == QLatin1String("2") ? lido->bkgTipo : QString();
-        parNavio->mostraCodigo(lido->navCode);
-        if (!lido->armCode.isEmpty())
-            parArm->mostraCodigo(lido->armCode);
-        if (!lido->portCode.isEmpty())
-            parPorto->mostraCodigo(lido->portCode);
+        p.preenche(parNavio, codigo(lido->navCode), M::Correcao);
+        p.preenche(parArm, codigo(lido->armCode), M::Correcao);
+        p.preenche(parPorto, codigo(lido->portCode), M::Correcao);
         bkgId_ = lido->s.bkgId;
-        if (!lido->bkgNumero.isEmpty())
-            txtNBooking->setText(lido->bkgNumero);
-        parTerminal->mostraCodigo(lido->termCode);
-        txtViagem->setText(lido->s.viagem);
+        p.preenche(txtNBooking, codigo(lido->bkgNumero), M::Correcao);
+        p.preenche(parTerminal, codigo(lido->termCode), M::Correcao);
+        p.preenche(txtViagem, lido->s.viagem, M::Correcao);
     }
     travaNavioEPorto();
     listaCntrs();

@@ -53,6 +53,9 @@ private:
     qint64 bkgId_ = 0;        // the booking held (0: none)
     QString tipoBooking_;     // "2" an empty-shipment booking, empty a transfer one, "0" a number not found
     Preenchimento* preenchimento_ = nullptr;   // what the booking check copied into the form
+    // What the stored schedule's load put in the boxes, apart from the booking check's fills (a booking
+    // checked again does not empty the loaded request or counts).
+    Preenchimento* carga_ = nullptr;
 };
 
 }  // namespace qv::plan

@@ -1,12 +1,15 @@
 // The planning screens that save over a stored row through its round trip (tests/support/IdaEVolta.h):
 // the booking form, both ship schedules, the on-hire reservation and the off-hire authorisation.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
 
 #include "common/Teclado.h"
+#include "common/Texto.h"
 #include "planning/frmBkgTpCntr.h"
+#include "planning/frmZIRBkgResCntr.h"
 #include "planning/frmInstrucao.h"
 #include "planning/frmOnHireTpCntr.h"
 #include "planning/frmSchedule.h"
@@ -33,6 +36,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace qv::test {
@@ -66,6 +70,30 @@ void digitaMascaradoPlan(QWidget* ed, const QString& caixa, const QString& t)
 {
     digita(ed, caixa, QString(t).remove(QLatin1Char('/')).remove(QLatin1Char(':')));
     tecla(ed, caixa, Qt::Key_Tab);
+}
+
+// Gravar on a screen that clears its row once saved and stays open: the clerk then looks the same row
+// up again (its number typed into `caixa`, the focus moved on to `foco`, or Tab), so that a second save, or
+// another workstation's change after the first, meets the row on screen. `sim` answers the save's
+// question Yes.
+std::function<void(ContextoIdaEVolta&, QWidget*)> gravaEProcuraDeNovo(QString caixa, QString foco, bool sim = false)
+{
+    return [caixa, foco, sim](ContextoIdaEVolta& x, QWidget* ed) {
+        auto* numero = ed->findChild<QLineEdit*>(caixa);
+        const QString n = numero->text();
+        if (sim)
+            x.prompts.responde({true});
+        clica(ed, QStringLiteral("cmdGravar"));
+        processa();
+        if (numero->isEnabled() && numero->text().isEmpty() && !n.isEmpty()) {
+            digita(ed, caixa, n);
+            if (foco.isEmpty())
+                tecla(ed, caixa, Qt::Key_Tab);
+            else
+                foca(ed, foco);
+            processa();
+        }
+    };
 }
 
 // The registers every planning screen picks from.
@@ -485,6 +513,73 @@ QWidget* mostraLinhaDeBooking(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QW
     return e;
 }
 
+// ---- Reservations of a booking ----------------------------------------------------------------------
+
+// A unit in the depot reserved for each booking: A's with a surveyor and company of lower case, outer
+// blanks and an accent, a date and a seal with an accent (the save stores them trimmed, upper case, the
+// seal without accents); B's with other values in every box.
+LinhasIdaEVolta semeiaReservas(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const LinhasIdaEVolta bookings = semeiaBooking(x);
+    const auto reserva = [&](qint64 cntr, const QString& numero, qint64 bkg, const QVariantList& dados) {
+        c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (?, ?, 501, 2200)"), {cntr, numero});
+        const qint64 crun = idDe(c,
+                                 QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ARM_ID, DEPOT_ID, CARG_ID) "
+                                                "VALUES (?, ?, 'F', 3, 1, 61) RETURNING CRUN_ID"),
+                                 {numero, cntr});
+        return idDe(c,
+                    QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID, CRBKG_VISTOR, CRBKG_EMPRESA, CRBKG_DATA, LACRE_EXPORT) "
+                                   "VALUES (?, ?, ?, ?, ?, ?) RETURNING CRBKG_ID"),
+                    QVariantList{crun, bkg} + dados);
+    };
+    LinhasIdaEVolta l;
+    l.a = reserva(600, QStringLiteral("ABCU0000104"), bookings.a,
+                  {QStringLiteral("  josé silva "), QStringLiteral("vistorias ltda "), QDate(2026, 3, 5), QStringLiteral("LÇ-01")});
+    l.b = reserva(601, QStringLiteral("ABCU0000207"), bookings.b,
+                  {QStringLiteral("OUTRO"), QStringLiteral("OUTRA EMPRESA"), QDate(2026, 4, 6), QStringLiteral("LB-999")});
+    return l;
+}
+
+// The reservation of that id altered from its booking (the reservation form shown before closed with
+// Sair, the booking cleared and the other one looked up).
+QWidget* mostraReserva(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    mostraBooking(x, tela, idDe(x.c, QStringLiteral("SELECT BKG_ID FROM CNTR_RESBKG WHERE CRBKG_ID = ?"), {id}), anterior);
+    tela->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    processa();
+    auto* grade = tela->findChild<QTableView*>(QStringLiteral("dtgCntrRes"));
+    for (int r = 0; r < grade->model()->rowCount(); ++r)
+        if (grade->model()->index(r, 0).data().toLongLong() == id)
+            grade->setCurrentIndex(grade->model()->index(r, 1));
+    clica(tela, QStringLiteral("cmdResAlt"));
+    processa();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<plan::frmZIRBkgResCntr*>(w); e && e->isVisible()) {
+            mostra(e);
+            return e;
+        }
+    return nullptr;
+}
+
+// What the reservation's save makes of a stored text: surveyor and company trimmed and upper case, the
+// seal also without accents (null when blank).
+QVariant textoDaReserva(const QString& coluna, const QVariant& guardado)
+{
+    if (guardado.isNull() || coluna == QLatin1String("CRBKG_DATA"))
+        return guardado;
+    QString t = guardado.toString().trimmed().toUpper();
+    if (coluna == QLatin1String("LACRE_EXPORT")) {
+        t = TiraAcentos(t);
+        if (t.isEmpty())
+            return QVariant(QMetaType::fromType<QString>());
+    }
+    return t;
+}
+
 // ---- Instructions -----------------------------------------------------------------------------------
 
 LinhasIdaEVolta semeiaInstrucoes(ContextoIdaEVolta& x)
@@ -648,8 +743,9 @@ TelaIdaEVolta telaReservaOnHire(std::string nome, std::function<LinhasIdaEVolta(
      .colunas = {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
                  QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"),
                  QStringLiteral("ONHIRE_ANO"), QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")},
-     // The alteration's stamp.
-     .reescritas = {QStringLiteral("ONHIRE_DT_ALT")},
+     // The alteration's stamp; the year of the rule, 1 January of the year shown under "Sim", null
+     // under "Não".
+     .reescritas = {QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_ANO")},
      .semeia = std::move(semeia),
      .abre = [](ContextoIdaEVolta&) -> QWidget* {
          auto* f = new plan::frmZIROnHire;
@@ -661,6 +757,7 @@ TelaIdaEVolta telaReservaOnHire(std::string nome, std::function<LinhasIdaEVolta(
              return mostraDocumentoLeasing(
                  tela, x.c.scalar(QStringLiteral("SELECT ONHIRE_DOC FROM ONHIRE WHERE ONHIRE_ID = ?"), {id}).toString(), anterior);
          },
+     .grava = gravaEProcuraDeNovo(QStringLiteral("txtNContrato"), QStringLiteral("txtContrato")),
      .fecha = [](QWidget* tela, QWidget*) { delete tela; },
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_CONTRATO = 'OUTRO' WHERE ONHIRE_ID = ?"), {a}); },
      .outraExclui =
@@ -729,10 +826,7 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      },
      .mostra = mostraBooking,
      // The blocked booking's question is answered Yes.
-     .grava = [](ContextoIdaEVolta& x, QWidget* ed) {
-         x.prompts.responde({true});
-         clica(ed, QStringLiteral("cmdGravar"));
-     },
+     .grava = gravaEProcuraDeNovo(QStringLiteral("txtNBooking"), QStringLiteral("cboStatus"), true),
      .fecha = [](QWidget* tela, QWidget*) { delete tela; },
      .caixas = {{.caixa = QStringLiteral("txtGwt"), .coluna = QStringLiteral("BKG_GWT"), .esperado = gwtDigitado},
                 // An emptied validity date is a booking without one (the column is optional): only a
@@ -793,6 +887,36 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
                  }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 7 WHERE BKGCNTR_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {a}); }},
+    {.nome = "ReservaDoBooking",
+     .tabela = QStringLiteral("CNTR_RESBKG"),
+     .campoId = QStringLiteral("CRBKG_ID"),
+     .colunas = {QStringLiteral("CRBKG_VISTOR"), QStringLiteral("CRBKG_EMPRESA"), QStringLiteral("CRBKG_DATA"), QStringLiteral("LACRE_EXPORT")},
+     .normaliza = textoDaReserva,
+     .semeia = semeiaReservas,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIRBooking;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraReserva,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         delete tela;
+     },
+     // The survey date typed digit by digit: a day that is none is refused ("Data Invalida !").
+     .caixas = {{.caixa = QStringLiteral("dtpVist"),
+                 .coluna = QStringLiteral("CRBKG_DATA"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = diaDigitado,
+                 .digita =
+                     [](QWidget* ed, const QString& t) {
+                         digita(ed, QStringLiteral("dtpVist"), QString(t).remove(QLatin1Char('/')));
+                         foca(ed, QStringLiteral("txtVistor"));
+                     },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RESBKG SET CRBKG_VISTOR = 'DA OUTRA' WHERE CRBKG_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE CRBKG_ID = ?"), {a}); }},
     telaInstrucao("InstrucaoDoContainer", semeiaInstrucoes),
     telaInstrucao("InstrucaoSemData", semeiaInstrucoesSemData),
     {.nome = "InstrucaoDoBooking",
@@ -819,6 +943,7 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
              processa();
              return tela;
          },
+     .grava = gravaEProcuraDeNovo(QStringLiteral("txtNBooking"), QString()),
      .fecha = [](QWidget* tela, QWidget*) { delete tela; },
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO_BOOKING SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_BKG_ID = ?"), {a}); },
@@ -939,6 +1064,7 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
              return mostraDocumentoLeasing(
                  tela, x.c.scalar(QStringLiteral("SELECT OFFHIRE_DOC FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {id}).toString(), anterior);
          },
+     .grava = gravaEProcuraDeNovo(QStringLiteral("txtNContrato"), QStringLiteral("txtContrato")),
      .fecha = [](QWidget* tela, QWidget*) { delete tela; },
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE OFFHIRE SET OFFHIRE_CONTRATO = 'OUTRO' WHERE OFFHIRE_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {a}); }},
@@ -1028,8 +1154,112 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      .mensagemExcluida = dados::kLinhaOffHireExcluida},
 };
 
+// Every typed box also gets the wider texts. The planning number boxes let only digits, signs and
+// separators through their keys, so "1e3" is typed as "13" and " 5 " as "5" (a box that takes letters,
+// `comLetras`, reads "1e3" as the thousand it writes); a doubled or misplaced separator and a trailing
+// sign make no number and are refused. A day or an hour that does not exist
+// is refused; 29/02/2028 and 23:59 are stored as the good day or hour of the box's own list is (the
+// same time of day, the same day).
+void ampliaDigitados(CaixaDigitada& cx, bool comLetras)
+{
+    const std::function<QVariant(const QString&)> base = cx.esperado;
+    switch (cx.tipo) {
+    case CaixaDigitada::Tipo::Numero:
+        cx.textos = (cx.textos.isEmpty() ? kNumerosDigitados : cx.textos) + kNumerosAmpliados;
+        cx.esperado = [base, comLetras](const QString& t) -> QVariant {
+            if (t == QLatin1String("1e3"))
+                return comLetras ? 1000.0 : 13.0;
+            if (t == QLatin1String(" 5 "))
+                return 5.0;
+            return kNumerosAmpliados.contains(t) ? QVariant() : base(t);
+        };
+        break;
+    case CaixaDigitada::Tipo::Data:
+        cx.textos = (cx.textos.isEmpty() ? kDatasDigitadas : cx.textos) + kDatasAmpliadas;
+        cx.esperado = [base](const QString& t) -> QVariant {
+            if (!kDatasAmpliadas.contains(t))
+                return base(t);
+            if (t != QLatin1String("29/02/2028"))
+                return {};
+            const QVariant bom = base(QStringLiteral("15/03/2026"));
+            if (bom.metaType().id() == QMetaType::QDateTime)
+                return QDateTime(QDate(2028, 2, 29), bom.toDateTime().time());
+            return QDate(2028, 2, 29);
+        };
+        break;
+    case CaixaDigitada::Tipo::Hora:
+        cx.textos = (cx.textos.isEmpty() ? kHorasDigitadas : cx.textos) + kHorasAmpliadas;
+        cx.esperado = [base](const QString& t) -> QVariant {
+            if (!kHorasAmpliadas.contains(t))
+                return base(t);
+            if (t != QLatin1String("23:59"))
+                return {};
+            return QDateTime(base(QStringLiteral("08:15")).toDateTime().date(), QTime(23, 59));
+        };
+        break;
+    }
+}
+
+// For the rows built from the catalogue: the columns the look-up reads beside those the save writes,
+// the columns a list, a tick box or a checked number holds (kept as seeded), the boxes the save
+// requires, the columns the save fills from another, and the faults still open.
+std::vector<TelaIdaEVolta> telasPlanejamento()
+{
+    struct DoCatalogo {
+        std::string nome;
+        QStringList lidas, semMarcador, exigidas;
+        QMap<QString, QString> iguais = {}, falhas = {};
+    };
+    const auto l = [](std::initializer_list<const char*> nomes) {
+        QStringList r;
+        for (const char* n : nomes)
+            r << QString::fromLatin1(n);
+        return r;
+    };
+    const DoCatalogo kDoCatalogo[] = {
+        {"Booking", l({"BKG_NAVIO", "BKG_EXPORTADOR", "BKG_CARGA", "BKG_ARQUIVO", "BKG_DT_PICKUP", "BKG_DT_INC"}), l({"BKG_TIPO"}),
+         l({"VIAGEM"})},
+        {"LinhaDeBooking", {}, {}, {}},
+        {"ReservaDoBooking", {}, {}, l({"CRBKG_VISTOR", "CRBKG_EMPRESA"})},
+        {"InstrucaoDoContainer", {}, {}, l({"INST_TEXTO"})},
+        {"InstrucaoSemData", {}, {}, l({"INST_TEXTO"})},
+        // A booking's, a visit's and a depot's id that the catalogue does not declare as references.
+        {"InstrucaoDoBooking", {}, l({"BKG_ID"}), l({"INST_TEXTO"})},
+        // The 20-foot figure is the count of the schedule's units, taken again at every save.
+        {"ScheduleDescarga", {}, l({"SCHE_20QTD"}), l({"SCHE_VIAGEM", "SCHE_OPR_NAVIO", "SCHE_40QTD"})},
+        {"UnidadeDeDescarga", {}, {}, {}},
+        // The voyage is the booking's: the booking check holds the schedule to it.
+        // The counts per size are those of the units listed, taken again at every save.
+        {"ScheduleEmbarque", {}, l({"SCHE_EXP_VIAGEM", "BKG_ID", "SCHE_EXP20QTD", "SCHE_EXP40QTD"}), {}},
+        {"ReservaOnHire", {}, l({"ONHIRE_SITUACAO"}), {}},
+        {"ReservaOnHireSemDatas", {}, l({"ONHIRE_SITUACAO"}), {}},
+        {"LinhaDeReservaOnHire", {}, {}, l({"ONHIRE_CT_QTD"})},
+        // The real number is kept only under a ticked nickname (1 or null).
+        {"AutorizacaoOffHire", {}, l({"OFFHIRE_REAL", "OFFHIRE_DOC_REAL"}), {}},
+        // The unit's number names its visit.
+        {"UnidadeDeEmbarque", {}, l({"SCHE_EXP_NUMERO", "BKG_ID", "CRUN_ID", "DEPOT_ID"}), {}},
+        {"LinhaDeAutorizacaoOffHire", {}, {}, {}},
+    };
+    std::vector<TelaIdaEVolta> r(std::begin(kTelasPlanejamento), std::end(kTelasPlanejamento));
+    for (TelaIdaEVolta& t : r)
+        for (CaixaDigitada& cx : t.caixas)
+            // The instruction's tare box takes letters (it refuses them as "Tara inválida !").
+            ampliaDigitados(cx, t.tabela == QLatin1String("INSTRUCAO"));
+    for (TelaIdaEVolta& t : r)
+        for (const DoCatalogo& d : kDoCatalogo)
+            if (t.nome == d.nome) {
+                t.lidas = d.lidas;
+                t.semMarcador = d.semMarcador;
+                t.exigidas = d.exigidas;
+                t.iguais = d.iguais;
+                t.falhasConhecidas = d.falhas;
+            }
+    return r;
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaPlanejamento)
-INSTANTIATE_TEST_SUITE_P(Planejamento, IdaEVoltaPlanejamento, combinaIdaEVolta(kTelasPlanejamento), nomeIdaEVolta);
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaPlanejamento)
+INSTANTIATE_TEST_SUITE_P(Planejamento, IdaEVoltaPlanejamento, combinaIdaEVolta(telasPlanejamento()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

@@ -420,13 +420,15 @@ LinhaGravada alteraLinhaBooking(db::Connection& c, const LinhaAlterada& l)
                          QStringLiteral(" ) ! Confira e grave de novo."));
         saidos = l.saidosDigitados;
     }
-    if (l.quantidade < saidos)
+    const bool comoLida = l.saldoComoLido && saidos == l.saidosLidos && guardados == l.saidosLidos;
+    if (!comoLida && l.quantidade < saidos)
         throw Recusa(QStringLiteral("A Qtd. Booking não pode ser menor que a Qtd. Saidos ( ") + QString::number(saidos) + QStringLiteral(" ) !"));
     // The gone-out count is written only from the stored one or from a correction over it; the
     // condition repeats what was read, so a gate-out between the read and the write is not lost.
     const qint64 n = c.exec(QStringLiteral("UPDATE BKGCNTR SET TYPE_ID = ?, DEPOT_ID = ?, BKGCNTR_QTD = ?, BKGCNTR_QTDSAIDO = ?, "
                                            "BKGCNTR_QTDSALDO = ? WHERE BKGCNTR_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) = ?"),
-                            {l.tipoId, l.depotId, l.quantidade, saidos, l.quantidade - saidos, l.linhaId, guardados})
+                            {l.tipoId, l.depotId, l.quantidade, saidos, comoLida ? *l.saldoComoLido : l.quantidade - saidos, l.linhaId,
+                             guardados})
                          .numRowsAffected();
     if (n == 0)
         throw Recusa(QStringLiteral("A Qtd. Saidos deste tipo mudou em outra estação ! Confira e grave de novo."));
@@ -600,14 +602,16 @@ ReservaGravada gravaReserva(db::Connection& c, const ReservaAGravar& r)
     }
 
     const QVariant lacre = lacreDeExportacao(r.lacre);
+    // A reservation stored without a date, its picker left as shown, stays without one.
+    const QVariant data = r.data.isValid() ? QVariant(r.data) : QVariant(QMetaType::fromType<QDate>());
     if (g.incluida) {
         g.id = c.scalar(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID, CRBKG_VISTOR, CRBKG_EMPRESA, CRBKG_DATA, LACRE_EXPORT) "
                                        "VALUES (?, ?, ?, ?, ?, ?) RETURNING CRBKG_ID"),
-                        {crunId, r.bkgId, r.vistoriador.trimmed().toUpper(), r.empresa.trimmed().toUpper(), r.data, lacre})
+                        {crunId, r.bkgId, r.vistoriador.trimmed().toUpper(), r.empresa.trimmed().toUpper(), data, lacre})
                    .toLongLong();
     } else {
         c.exec(QStringLiteral("UPDATE CNTR_RESBKG SET CRBKG_VISTOR = ?, CRBKG_EMPRESA = ?, CRBKG_DATA = ?, LACRE_EXPORT = ? WHERE CRBKG_ID = ?"),
-               {r.vistoriador.trimmed().toUpper(), r.empresa.trimmed().toUpper(), r.data, lacre, g.id});
+               {r.vistoriador.trimmed().toUpper(), r.empresa.trimmed().toUpper(), data, lacre, g.id});
     }
 
     // A seal of the line's stock is taken for the unit only while it is free (or already this unit's).

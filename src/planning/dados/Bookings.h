@@ -228,6 +228,9 @@ struct LinhaAlterada {
     // changed it, and only while the stored count is still the one loaded.
     int saidosLidos = 0;
     int saidosDigitados = 0;
+    // The balance as loaded, when none of the three counts was changed: the line goes back as stored
+    // while no gate-out moved it meanwhile.
+    std::optional<int> saldoComoLido;
 };
 struct LinhaGravada {
     qint64 id = 0;

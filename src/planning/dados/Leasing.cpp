@@ -217,7 +217,7 @@ LinhaTipoGravada gravaLinhaTipoOnHire(db::Connection& c, const LinhaTipoAGravar&
     if (l.onhireId <= 0 || !c.le(QStringLiteral("SELECT 1 FROM ONHIRE WHERE ONHIRE_ID = ?"), {l.onhireId}).proxima())
         throw Recusa(kReservaOnHireExcluida);
     LinhaTipoGravada g;
-    const int saldo = l.qtd - l.saidos;
+    const int saldo = l.saldoComoLido ? *l.saldoComoLido : l.qtd - l.saidos;
     // The line altered is rewritten only while it keeps its type: another type chosen for it adds a
     // line of that type, and the altered line keeps its type and quantities.
     if (l.linhaId > 0) {

@@ -107,6 +107,8 @@ struct LinhaTipoAGravar {
     qint64 tipoId = 0;
     int qtd = 0;
     int saidos = 0;           // balance = qtd - saidos (may be negative)
+    // The balance as loaded, when the line is saved with none of its counts changed.
+    std::optional<int> saldoComoLido;
     QString documento;        // the log row's document (the type code)
     QString usuario;
 };

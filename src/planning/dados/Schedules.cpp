@@ -184,9 +184,11 @@ std::optional<ScheduleLido> leScheduleDescarga(db::Connection& c, qint64 scheId)
         scheId, false, [](const db::Leitor& l, ScheduleLido& r) {
             r.s.armId = l.nulo(QStringLiteral("ARM_ID")) ? QVariant() : QVariant(l.inteiro(QStringLiteral("ARM_ID")));
             r.s.portId = l.nulo(QStringLiteral("PORT_ID")) ? QVariant() : QVariant(l.inteiro(QStringLiteral("PORT_ID")));
-            r.s.deadline = l.data(QStringLiteral("SCHE_DEADLINE"));
-            r.s.atracacao = l.data(QStringLiteral("SCHE_ENT_NAVIO"));
-            r.s.operacao = l.dataHora(QStringLiteral("SCHE_OPR_NAVIO"));
+            r.s.deadline = l.valor(QStringLiteral("SCHE_DEADLINE"));
+            r.s.atracacao = l.valor(QStringLiteral("SCHE_ENT_NAVIO"));
+            r.s.operacao = l.valor(QStringLiteral("SCHE_OPR_NAVIO"));
+            r.s.qtd20 = l.valor(QStringLiteral("QTD20"));
+            r.s.qtd40 = l.valor(QStringLiteral("QTD40"));
         });
 }
 

@@ -36,9 +36,10 @@ struct ScheduleDescarga {
     QString viagem;             // trimmed, upper case
     QVariant armId, portId;     // invalid: none
     qint64 termId = 0;
-    QDate deadline, atracacao;
-    QDateTime operacao;         // to the minute
-    int qtd20 = 0, qtd40 = 0;
+    // The dates as stored (a moment whole, a null kept), or as the form reads its pickers.
+    QVariant deadline, atracacao;
+    QVariant operacao;          // a typed one to the minute
+    QVariant qtd20 = 0, qtd40 = 0;
     QVariant depotId;
 };
 
