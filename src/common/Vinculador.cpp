@@ -421,13 +421,17 @@ public:
         caixa_->clear();
     }
     // While the box shows the stored number, the save writes it as stored (a negative amount in a box
-    // read with "0" in front, a null the box shows empty), whether this field or its form's own code
-    // filled it through the form's place.
+    // read with "0" in front, decimals the box does not show), whether this field or its form's own
+    // code filled it through the form's place. A stored null shows an empty box, and an empty box is
+    // saved as the field's own rule for it says (0 or null).
     QVariant valor() const override
     {
         const Preenchimento* p = lugar_ ? lugar_.data() : Preenchimento::doFormulario(caixa_);
-        if (p && p->intocada(caixa_))
-            return p->valor(caixa_, QVariant());
+        if (p && p->intocada(caixa_)) {
+            const QVariant guardado = p->valor(caixa_, QVariant());
+            if (!guardado.isNull())
+                return guardado;
+        }
         return Campo::valor();
     }
 
