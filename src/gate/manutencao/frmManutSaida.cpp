@@ -89,6 +89,7 @@ QWidget* frmManutSaida::cria()
 frmManutSaida::frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai)
     : FormCorrecao(s.crunId, s.numero, QStringLiteral("frmManutSaida"), QStringLiteral("Manutenção (Saida)"), pai)
 {
+    bookingDaConsulta_ = new Preenchimento(this);
     monta();
     // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
     limitesAoDigitar(this);
@@ -518,6 +519,7 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
         break;
     default: break;
     }
+    clienteLacreCarregado_ = ClienteLacre_;
 }
 
 void frmManutSaida::mudaAtividade()
@@ -579,6 +581,10 @@ void frmManutSaida::confereBooking()
     const int a = atividadeEscolhida(cboAtividade);
     if (a != dados::kSaidaExportacao && a != dados::kSaidaEmbarqueVazios && a != dados::kSaidaOffHire && a != dados::kSaidaExportacaoInterna)
         return;
+    // Each look-up starts from nothing: what an earlier booking put into ship, ports, client and
+    // voyage goes (but for what the clerk typed since), and so does its client's seal flag.
+    bookingDaConsulta_->novaConsulta();
+    ClienteLacre_ = clienteLacreCarregado_;
     const QString t = limpo(txtNBooking->text());
     if (t.isEmpty()) {
         txtNBooking->setProperty("tag", QStringLiteral("0"));
@@ -604,12 +610,14 @@ void frmManutSaida::confereBooking()
         marcaFalha(false);
         if (a == dados::kSaidaOffHire)
             return;
-        parPortoDesc->mostraCodigo(b->portDestCode);
-        parPortoFinal->mostraCodigo(b->portDescCode);
-        parNavio->mostraCodigo(b->navCode);
+        Preenchimento& f = *bookingDaConsulta_;
+        constexpr auto modo = Preenchimento::Modo::NovaLinha;
+        f.preenche(parPortoDesc, b->portDestCode, modo);
+        f.preenche(parPortoFinal, b->portDescCode, modo);
+        f.preenche(parNavio, b->navCode, modo);
         ClienteLacre_ = b->clienteSemLacre ? QStringLiteral("F") : QString();
-        parCliente->mostraCodigo(b->clienteCode);
-        txtViagem->setText(b->viagem);
+        f.preenche(parCliente, b->clienteCode, modo);
+        f.preenche(txtViagem, b->viagem, modo);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
