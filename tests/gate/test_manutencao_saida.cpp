@@ -624,16 +624,37 @@ TEST_P(ManutencaoSaida, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
 // An off-hire saves its leasing company (type 'L') back unchanged.
 TEST_P(ManutencaoSaida, AnOffHireSavesItsLeasingCompanyBackUnchanged)
 {
-    const Cenario s = exportacao();
-    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 13, LEAS_ID_OUT = ?, TERM_ID_OUT = ? WHERE CRUN_ID = ?"), {kLeasing, kTerminal, s.crunId});
-    frmManutSaida* t = abreCorrecao(s.crunId);
-    ASSERT_NE(t, nullptr);
-    ASSERT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(caixa(t, "txtLeasing")->text(), QStringLiteral("TEX"));
-    clica(t, QStringLiteral("cmdGravar"));
-    ASSERT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(valor(QStringLiteral("SELECT LEAS_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kLeasing);
-    EXPECT_EQ(fila(), QStringList{fila("SOF", s.crunId)});
+    // The off-hire's leasing company and the sub-leasing's lessee as their releases store them: both
+    // a leasing company (type 'L').
+    const struct {
+        int atividade;
+        const char* coluna;
+        QStringList fila;
+    } casos[] = {
+        {13, "LEAS_ID_OUT", {QStringLiteral("SOF")}},
+        {18, "ARM_ID_OUT", {}},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.atividade);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU72%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero, QStringLiteral("AB001%1").arg(n), 10 + n);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, %1 = ?, TERM_ID_OUT = ? WHERE CRUN_ID = ?").arg(QLatin1String(k.coluna)),
+                {k.atividade, kLeasing, kTerminal, s.crunId});
+        limpaFila();
+        prompts.limpa();
+        frmManutSaida* t = abreCorrecao(s.crunId, numero);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(caixa(t, "txtLeasing")->text(), QStringLiteral("TEX"));
+        clica(t, QStringLiteral("cmdGravar"));
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM CNTR_RUN WHERE CRUN_ID = ?").arg(QLatin1String(k.coluna)), {s.crunId}).toInt(), kLeasing);
+        QStringList esperada;
+        for (const QString& c : k.fila)
+            esperada << fila(c.toLatin1().constData(), s.crunId);
+        EXPECT_EQ(fila(), esperada);
+    }
 }
 
 // A second double-click on another visit brings the open form forward: Gravar and the EDI button act

@@ -343,12 +343,15 @@ void frmManutSaida::monta()
 void frmManutSaida::defineCondicoes(int atividade)
 {
     // On an on-hire the line pair holds the lessor; an off-hire's leasing pair holds the leasing
-    // company the release stored (type 'L'), every other activity's a shipping line.
+    // company the release stored (type 'L'), a sub-leasing's the lessee its release took from lines and
+    // leasing companies alike, every other activity's a shipping line: a stored row must be found again.
     // A typed code names a deactivated line too; only the list offers the active ones alone.
     const bool onHire = atividade == dados::kSaidaOnHire;
     parArm->defineCondicao(onHire ? QStringLiteral("ARM_TYPE='L' and ARM_ATIVO='T'") : QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'"));
     parArm->defineCondicaoDoCodigo(onHire ? QStringLiteral("ARM_TYPE='L'") : QStringLiteral("ARM_TYPE='A'"));
-    parLeasing->defineCondicao(atividade == dados::kSaidaOffHire ? QStringLiteral("ARM_TYPE='L'") : QStringLiteral("ARM_TYPE='A'"));
+    parLeasing->defineCondicao(atividade == dados::kSaidaOffHire       ? QStringLiteral("ARM_TYPE='L'")
+                               : atividade == dados::kSaidaSubLeasing ? QString()
+                                                                      : QStringLiteral("ARM_TYPE='A'"));
 }
 
 void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
