@@ -727,4 +727,93 @@ TEST_P(Manutencao, ACpfThatFindsNoDriverLeavesNothingOfTheDriverAnEarlierCpfFoun
     }
 }
 
+// An off-hire return's BL box names its authorisation by document: a document no authorisation has
+// keeps the one the visit was loaded with, also after an earlier look-up found another's, so the save
+// never writes the id of a document the box no longer shows.
+TEST_P(Manutencao, AnUnknownOffHireDocumentKeepsTheLoadedAuthorisation)
+{
+    const qint64 cntr = unidade(kNumero);
+    const qint64 d5 = insere(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, LEAS_ID) VALUES ('D5', ?) RETURNING OFFHIRE_ID"), {kLinha});
+    const qint64 d7 = insere(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, LEAS_ID) VALUES ('D7', ?) RETURNING OFFHIRE_ID"), {kLinha});
+    const qint64 crun = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, ARM_ID_OUT, DEPOT_ID, "
+                                              "DATA_IN, TRANSP_ID_IN, LEAS_ID_IN, OFFHIRE_ID, PLACA_IN, CRUN_STATUS) "
+                                              "VALUES (?, ?, 'F', 6, ?, ?, ?, ?, ?, ?, ?, 'ABC1D23', 'WS') RETURNING CRUN_ID"),
+                               {kNumero, cntr, kLinha, kLinha, kDeposito, QDateTime(QDate(2025, 3, 10), QTime(8, 30)), kTransp, kLinha, d5});
+    const struct {
+        QStringList documentos;   // typed into the BL box one after the other
+        qint64 gravado;
+    } casos[] = {
+        {{QStringLiteral("D9")}, d5},
+        {{QStringLiteral("D7"), QStringLiteral("D9")}, d5},
+        {{QStringLiteral("D7")}, d7},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.documentos.join(QLatin1Char(' ')).toStdString());
+        executa(QStringLiteral("UPDATE CNTR_RUN SET OFFHIRE_ID = ? WHERE CRUN_ID = ?"), {d5, crun});
+        frmManutEntrada* t = abreCorrecao(crun);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(caixa(t, "txtBl")->text(), QStringLiteral("D5"));
+        for (const QString& d : k.documentos) {
+            digita(t, QStringLiteral("txtBl"), d);
+            foca(t, QStringLiteral("txtPlaca"));
+        }
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT OFFHIRE_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong(), k.gravado);
+    }
+}
+
+// The service request box: only an empty one stores null; one of blanks stores the empty text, a
+// text is stored cleaned. And a carrier emptied by an unknown code is asked for only after the
+// gate-in moment passed its checks.
+TEST_P(Manutencao, TheServiceRequestIsNullOnlyWhenEmptyAndTheCarrierIsAskedAfterTheMoment)
+{
+    const Cenario s = cenario();
+    const struct {
+        const char* texto;
+        QVariant gravado;
+    } casos[] = {
+        {"", QVariant()},
+        {"   ", QStringLiteral("")},
+        {" ss'1 ", QStringLiteral("SS1")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.texto);
+        frmManutEntrada* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        caixa(t, "txtDoc")->setText(QString::fromLatin1(k.texto));
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        const QVariant v = valor(QStringLiteral("SELECT SOLIC_SERV_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId});
+        EXPECT_EQ(v.isNull(), k.gravado.isNull());
+        if (!k.gravado.isNull())
+            EXPECT_EQ(v.toString(), k.gravado.toString());
+    }
+    const struct {
+        QDate dia;
+        const char* mensagem;
+    } ordem[] = {
+        {QDate::currentDate().addDays(1), "Data/Hora da Entrada e maior que a Data/Hora corrente !"},
+        {QDate(2025, 3, 10), "Fvr digitar a Transportadora !"},
+    };
+    for (const auto& k : ordem) {
+        SCOPED_TRACE(k.mensagem);
+        frmManutEntrada* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        digita(t, QStringLiteral("txtCodTransp"), QStringLiteral("XXX"));
+        foca(t, QStringLiteral("txtPlaca"));
+        acha<QDateEdit>(t, QStringLiteral("DTPEntrada"))->setDate(k.dia);
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(k.mensagem)});
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
 }  // namespace

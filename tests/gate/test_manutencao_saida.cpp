@@ -472,6 +472,75 @@ TEST_P(ManutencaoSaida, ARefusedBookingIsForgotten)
     EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kB1);
 }
 
+// Each booking look-up first empties what the one before filled (ship, both ports, client, voyage) and
+// the clerk did not type over: a booking not found, refused for the unit's type or emptied leaves none
+// of an earlier booking's values for the save, which then asks for them; the visit keeps its own.
+TEST_P(ManutencaoSaida, ABookingLookUpLeavesNothingOfTheBookingBefore)
+{
+    const Cenario s = exportacao();
+    // No export seal recorded: only the flag of a booking's client would waive it.
+    executa(QStringLiteral("UPDATE CNTR_RUN SET LACRE_EXPORT = NULL WHERE CRUN_ID = ?"), {s.crunId});
+    constexpr int kB3 = 63, kB4 = 64, kNavio3 = 34, kPorto3 = 35, kCliente3 = 41;
+    executa(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (?, 'EVRA', 'EVER ALOT')"), {kNavio3});
+    executa(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'DEHAM', 'HAMBURG')"), {kPorto3});
+    executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME, CLIENTE_LACRE) VALUES (?, 'SEM', 'SEM LACRE', 'F')"),
+            {kCliente3});
+    for (auto [id, numero, tipo] : {std::tuple{kB3, "B3", kTipoDry}, std::tuple{kB4, "B4", kTipoReefer}}) {
+        executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CLIENTE_ID, NAV_ID, VIAGEM, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT) "
+                               "VALUES (?, ?, ?, ?, ?, '9S', ?, ?)"),
+                {id, QString::fromLatin1(numero), kRoz, kCliente3, kNavio3, kPorto3, kPorto3});
+        executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES (?, ?, 5, 0, 5)"),
+                {id, tipo});
+    }
+    struct Caso {
+        const char* segundo;    // the look-up after B3's
+        const char* mensagem;   // what it says
+        bool gravar;            // Gravar still enabled
+    };
+    const Caso casos[] = {
+        {"B9", "Booking não Localizado !", true},
+        {"B4", "Tipo do container não cadastrado no booking !", false},
+        {"", nullptr, true},
+    };
+    const auto codigos = [&](frmManutSaida* t) {
+        QStringList r;
+        for (const char* nome : {"txtCodNav", "txtPortoDesc", "txtPortoFinal", "txtCodCliente", "txtViagem"})
+            r << caixa(t, nome)->text();
+        return r;
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.segundo);
+        frmManutSaida* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        prompts.limpa();
+        digita(t, QStringLiteral("txtNBooking"), QStringLiteral("B3"));
+        foca(t, QStringLiteral("txtLacreTerm"));
+        ASSERT_EQ(codigos(t), (QStringList{QStringLiteral("EVRA"), QStringLiteral("DEHAM"), QStringLiteral("DEHAM"), QStringLiteral("SEM"),
+                                           QStringLiteral("9S")}));
+        // The clerk's own voyage stays.
+        digita(t, QStringLiteral("txtViagem"), QStringLiteral("77X"));
+        digita(t, QStringLiteral("txtNBooking"), QString::fromLatin1(k.segundo));
+        foca(t, QStringLiteral("txtLacreTerm"));
+        EXPECT_EQ(prompts.textos(), k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList());
+        EXPECT_EQ(codigos(t), (QStringList{QString(), QString(), QString(), QString(), QStringLiteral("77X")}));
+        EXPECT_EQ(caixa(t, "txtNBooking")->property("tag").toString(), QStringLiteral("0"));
+        prompts.limpa();
+        ASSERT_EQ(acha<QPushButton>(t, QStringLiteral("cmdGravar"))->isEnabled(), k.gravar);
+        if (k.gravar) {
+            // (A booking not found keeps the focus: leaving it for Gravar tells it again.)
+            clica(t, QStringLiteral("cmdGravar"));
+            EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Por favor digite o Lacre de Exportação !"))) << prompts.textos().join('|').toStdString();
+        }
+        db::Leitor v = db().le(QStringLiteral("SELECT NAV_ID_OUT, CLIENTE_ID_OUT, BKG_ID, VIAGEM_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId});
+        ASSERT_TRUE(v.proxima());
+        EXPECT_EQ(v.inteiro(QStringLiteral("NAV_ID_OUT")), kNavio);
+        EXPECT_EQ(v.inteiro(QStringLiteral("CLIENTE_ID_OUT")), kCliente);
+        EXPECT_EQ(v.inteiro(QStringLiteral("BKG_ID")), kB1);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
 // A visit gone, or one without a gate-out activity, opens the screen empty, with no message; a
 // gate-out without its moment, or one whose required reference is missing, is refused with one
 // message and no form.
@@ -555,16 +624,37 @@ TEST_P(ManutencaoSaida, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
 // An off-hire saves its leasing company (type 'L') back unchanged.
 TEST_P(ManutencaoSaida, AnOffHireSavesItsLeasingCompanyBackUnchanged)
 {
-    const Cenario s = exportacao();
-    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 13, LEAS_ID_OUT = ?, TERM_ID_OUT = ? WHERE CRUN_ID = ?"), {kLeasing, kTerminal, s.crunId});
-    frmManutSaida* t = abreCorrecao(s.crunId);
-    ASSERT_NE(t, nullptr);
-    ASSERT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(caixa(t, "txtLeasing")->text(), QStringLiteral("TEX"));
-    clica(t, QStringLiteral("cmdGravar"));
-    ASSERT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(valor(QStringLiteral("SELECT LEAS_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kLeasing);
-    EXPECT_EQ(fila(), QStringList{fila("SOF", s.crunId)});
+    // The off-hire's leasing company and the sub-leasing's lessee as their releases store them: both
+    // a leasing company (type 'L').
+    const struct {
+        int atividade;
+        const char* coluna;
+        QStringList fila;
+    } casos[] = {
+        {13, "LEAS_ID_OUT", {QStringLiteral("SOF")}},
+        {18, "ARM_ID_OUT", {}},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.atividade);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU72%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero, QStringLiteral("AB001%1").arg(n), 10 + n);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, %1 = ?, TERM_ID_OUT = ? WHERE CRUN_ID = ?").arg(QLatin1String(k.coluna)),
+                {k.atividade, kLeasing, kTerminal, s.crunId});
+        limpaFila();
+        prompts.limpa();
+        frmManutSaida* t = abreCorrecao(s.crunId, numero);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(caixa(t, "txtLeasing")->text(), QStringLiteral("TEX"));
+        clica(t, QStringLiteral("cmdGravar"));
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM CNTR_RUN WHERE CRUN_ID = ?").arg(QLatin1String(k.coluna)), {s.crunId}).toInt(), kLeasing);
+        QStringList esperada;
+        for (const QString& c : k.fila)
+            esperada << fila(c.toLatin1().constData(), s.crunId);
+        EXPECT_EQ(fila(), esperada);
+    }
 }
 
 // A second double-click on another visit brings the open form forward: Gravar and the EDI button act

@@ -423,6 +423,7 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     f.preenche(txtDoc, e.doc, correcao);
     f.preenche(txtBl, e.bl, correcao);
     txtBl->setProperty("tag", QVariant());
+    offhireCarregado_.clear();
     const bool reefer = e.tipoTipo == QLatin1String("R");
     rozDTPTI->clear();
     rozDTPTI->setEnabled(reefer);
@@ -495,8 +496,9 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
         break;
     case dados::kEntradaOffHire:
         f.preenche(parLeasing, e.leasCode, correcao);
-        txtBl->setText(e.offhireDoc);
-        txtBl->setProperty("tag", QString::number(e.offhireId));
+        f.preenche(txtBl, e.offhireDoc, correcao);
+        offhireCarregado_ = QString::number(e.offhireId);
+        txtBl->setProperty("tag", offhireCarregado_);
         habilita(porto + navio + cliente, false);
         break;
     default: break;
@@ -580,9 +582,10 @@ void frmManutEntrada::confereBl()
     if (txtAtiv->text().trimmed().toInt() != dados::kEntradaOffHire)
         return;
     try {
+        // A document no authorisation has keeps the authorisation the visit was loaded with: an id an
+        // earlier look-up found belongs to another document and never reaches the save.
         const qint64 id = dados::offHireDaCorrecaoPorDocumento(banco(), normaliza(txtBl->text()));
-        if (id > 0)
-            txtBl->setProperty("tag", QString::number(id));
+        txtBl->setProperty("tag", id > 0 ? QVariant(QString::number(id)) : QVariant(offhireCarregado_));
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -696,10 +699,6 @@ void frmManutEntrada::gravar()
                 ok = exigido(parLeasing, QStringLiteral("Fvr digitar a Leasing !"));
             if (!ok)
                 return false;
-            // The ids the visit must keep naming (the form lets them be emptied by an unknown code).
-            if (!exigido(parTransp, QStringLiteral("Fvr digitar a Transportadora !")) || !exigido(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
-                || !exigido(parArm, QStringLiteral("Fvr digitar o Armador !")) || (a == 6 && !exigido(parLeasing, QStringLiteral("Fvr digitar a Leasing !"))))
-                return false;
             if (!confereMomento({.data = DTPEntrada,
                                  .hora = rozHora,
                                  .horaInvalida = QStringLiteral("Horário Invalido !"),
@@ -708,6 +707,11 @@ void frmManutEntrada::gravar()
                                  .precadId = PreCadastroId_,
                                  .depoisDoPreCadastro = ValidaDataPreCadRecebEstrita},
                                 k.dataEntrada))
+                return false;
+            // The ids the visit must keep naming (the form lets them be emptied by an unknown code): asked
+            // for where the write of the visit would fail without them, after the moment's checks.
+            if (!exigido(parTransp, QStringLiteral("Fvr digitar a Transportadora !")) || !exigido(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
+                || !exigido(parArm, QStringLiteral("Fvr digitar o Armador !")) || (a == 6 && !exigido(parLeasing, QStringLiteral("Fvr digitar a Leasing !"))))
                 return false;
             // Date boxes that hold something must hold a real moment, their hour included (a blank hour
             // never stands for midnight): nothing is written otherwise.
@@ -763,7 +767,8 @@ void frmManutEntrada::gravar()
                 k.pti = preenchimento_->valor(rozDTPTI, QDateTime(dataDe(rozDTPTI), QTime(0, 0))).toDateTime();
             }
             k.bl = normaliza(guardadoOuLido(txtBl, txtBl->text()));
-            k.doc = normaliza(guardadoOuLido(txtDoc, txtDoc->text()));
+            // Only an empty box is no request; one of blanks is stored cleaned, as the empty text.
+            k.doc = txtDoc->text().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(normaliza(guardadoOuLido(txtDoc, txtDoc->text())));
             k.viagem = normaliza(guardadoOuLido(txtViagem, txtViagem->text()));
             auto id = [](ParCodigoNome* p) { return p->temEscolha() ? std::optional<qint64>(p->id().toLongLong()) : std::nullopt; };
             k.portId = id(parPorto);

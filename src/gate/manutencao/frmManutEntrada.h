@@ -60,6 +60,9 @@ private:
     qint64 EstimativaId_ = 0;
     int UltimaRevisao_ = 9999;
     qint64 PreCadastroId_ = 0;
+    // The off-hire authorisation the load showed in the BL box: what a document no authorisation has
+    // leaves in the box's tag, never the id an earlier look-up found for another document.
+    QString offhireCarregado_;
     QString tipoTipo_;
     // The moment a date box with its hour box gives: the stored one while they still show it.
     QDateTime momentoDe(const QLineEdit* data, const QLineEdit* hora) const;

@@ -89,6 +89,7 @@ QWidget* frmManutSaida::cria()
 frmManutSaida::frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai)
     : FormCorrecao(s.crunId, s.numero, QStringLiteral("frmManutSaida"), QStringLiteral("Manutenção (Saida)"), pai)
 {
+    bookingDaConsulta_ = new Preenchimento(this);
     monta();
     // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
     limitesAoDigitar(this);
@@ -342,12 +343,15 @@ void frmManutSaida::monta()
 void frmManutSaida::defineCondicoes(int atividade)
 {
     // On an on-hire the line pair holds the lessor; an off-hire's leasing pair holds the leasing
-    // company the release stored (type 'L'), every other activity's a shipping line.
+    // company the release stored (type 'L'), a sub-leasing's the lessee its release took from lines and
+    // leasing companies alike, every other activity's a shipping line: a stored row must be found again.
     // A typed code names a deactivated line too; only the list offers the active ones alone.
     const bool onHire = atividade == dados::kSaidaOnHire;
     parArm->defineCondicao(onHire ? QStringLiteral("ARM_TYPE='L' and ARM_ATIVO='T'") : QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'"));
     parArm->defineCondicaoDoCodigo(onHire ? QStringLiteral("ARM_TYPE='L'") : QStringLiteral("ARM_TYPE='A'"));
-    parLeasing->defineCondicao(atividade == dados::kSaidaOffHire ? QStringLiteral("ARM_TYPE='L'") : QStringLiteral("ARM_TYPE='A'"));
+    parLeasing->defineCondicao(atividade == dados::kSaidaOffHire       ? QStringLiteral("ARM_TYPE='L'")
+                               : atividade == dados::kSaidaSubLeasing ? QString()
+                                                                      : QStringLiteral("ARM_TYPE='A'"));
 }
 
 void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
@@ -518,6 +522,7 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
         break;
     default: break;
     }
+    clienteLacreCarregado_ = ClienteLacre_;
 }
 
 void frmManutSaida::mudaAtividade()
@@ -579,6 +584,10 @@ void frmManutSaida::confereBooking()
     const int a = atividadeEscolhida(cboAtividade);
     if (a != dados::kSaidaExportacao && a != dados::kSaidaEmbarqueVazios && a != dados::kSaidaOffHire && a != dados::kSaidaExportacaoInterna)
         return;
+    // Each look-up starts from nothing: what an earlier booking put into ship, ports, client and
+    // voyage goes (but for what the clerk typed since), and so does its client's seal flag.
+    bookingDaConsulta_->novaConsulta();
+    ClienteLacre_ = clienteLacreCarregado_;
     const QString t = limpo(txtNBooking->text());
     if (t.isEmpty()) {
         txtNBooking->setProperty("tag", QStringLiteral("0"));
@@ -604,12 +613,14 @@ void frmManutSaida::confereBooking()
         marcaFalha(false);
         if (a == dados::kSaidaOffHire)
             return;
-        parPortoDesc->mostraCodigo(b->portDestCode);
-        parPortoFinal->mostraCodigo(b->portDescCode);
-        parNavio->mostraCodigo(b->navCode);
+        Preenchimento& f = *bookingDaConsulta_;
+        constexpr auto modo = Preenchimento::Modo::NovaLinha;
+        f.preenche(parPortoDesc, b->portDestCode, modo);
+        f.preenche(parPortoFinal, b->portDescCode, modo);
+        f.preenche(parNavio, b->navCode, modo);
         ClienteLacre_ = b->clienteSemLacre ? QStringLiteral("F") : QString();
-        parCliente->mostraCodigo(b->clienteCode);
-        txtViagem->setText(b->viagem);
+        f.preenche(parCliente, b->clienteCode, modo);
+        f.preenche(txtViagem, b->viagem, modo);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

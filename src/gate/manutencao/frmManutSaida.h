@@ -57,6 +57,11 @@ private:
     QString TipoLacre_;
     qint64 ArmadorId_ = 0;
     QString ClienteLacre_;
+    // The client flag as the load read it: what a booking look-up that finds nothing leaves.
+    QString clienteLacreCarregado_;
+    // Where a booking look-up fills ship, ports, client and voyage: the next look-up first empties what
+    // this one filled and the clerk has not typed over.
+    Preenchimento* bookingDaConsulta_;
     qint64 tipoId_ = 0;
     QDateTime carimbo_;          // the gate-out's moment as loaded: the export seal's use stamp
     // The handling value as stored and as its box shows it: an untouched box writes the stored value

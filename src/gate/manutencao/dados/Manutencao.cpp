@@ -366,7 +366,7 @@ void gravaCorrecaoEntrada(db::Connection& c, const CorrecaoEntrada& k)
         poe(QStringLiteral("CRUN_BL"), k.bl);
     sets << QStringLiteral("ARM_ID_OUT = CASE WHEN CRUN_COMPLETED = 'F' THEN ? ELSE ARM_ID_OUT END");
     p << k.armId;
-    poe(QStringLiteral("SOLIC_SERV_IN"), nuloSeVazio(k.doc));
+    poe(QStringLiteral("SOLIC_SERV_IN"), k.doc);
     const int a = k.atividade;
     const bool comNavio = a <= kEntradaImportacao;
     poe(QStringLiteral("PORT_ID_IN"), (a == kEntradaDescarga || a == kEntradaImportacao) ? opcional(k.portId) : QVariant());

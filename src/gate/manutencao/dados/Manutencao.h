@@ -96,7 +96,8 @@ struct CorrecaoEntrada {
     QString numero;              // as loaded: the visit must still carry it
     int atividade = 0;           // 1 to 6
     QDateTime dataEntrada;
-    QString placa, motorista, obs, local, doc, viagem, bl, bkgNumero;
+    QString placa, motorista, obs, local, viagem, bl, bkgNumero;
+    QVariant doc = QVariant(QMetaType::fromType<QString>());   // SOLIC_SERV_IN (null: null)
     qint64 transpId = 0, depotId = 0, armId = 0;
     qint64 motoId = 0;           // 0: MOTO_ID_IN kept
     QDateTime pti;               // invalid: null
