@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -308,6 +310,33 @@ TEST_P(TelaOficina, LookUpRefusalsAndTheKeptVisit)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Localizado !")});
     EXPECT_EQ(logs(), 0);
     EXPECT_TRUE(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull());
+}
+
+// A work order wider than its box, shown and saved untouched, is stored whole (upper case, trimmed);
+// the next unit's look-up does not carry it into that unit's save.
+TEST_P(TelaOficina, AStoredWorkOrderComesBackWholeAndStaysWithItsVisit)
+{
+    const QString comOrdem = numero(QStringLiteral("WORU123456"));
+    const qint64 crunOrdem = visitaComLinhas(comOrdem, {}, {kRespO});
+    const QString longa = QStringLiteral("os-2026/0001234567-b");   // 20 characters, the box takes 14
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_WORKORDER = ? WHERE CRUN_ID = ?"), {QStringLiteral("  ") + longa, crunOrdem});
+    const QString semOrdem = numero(QStringLiteral("WOSU123456"));
+    const qint64 crunSem = visitaComLinhas(semOrdem, {}, {kRespO});
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    for (const auto& [num, crun, esperada] : {std::tuple{comOrdem, crunOrdem, longa.toUpper()}, std::tuple{semOrdem, crunSem, QString()}}) {
+        SCOPED_TRACE(num.toStdString());
+        procura(f, num);
+        grava(f, ent);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        const QVariant gravada = coluna(QStringLiteral("CRUN_WORKORDER"), crun);
+        EXPECT_EQ(gravada.isNull(), esperada.isEmpty());
+        EXPECT_EQ(gravada.toString(), esperada);
+        // Looked up again, the stored order shows as the save left it; the other unit's box stays empty.
+        procura(f, num);
+        EXPECT_EQ(f->txtWorder->text(), esperada);
+        prompts.limpa();
+    }
 }
 
 // The survey moment of the revision shows to the minute on the workshop and the washing screens, as
