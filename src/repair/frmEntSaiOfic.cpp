@@ -570,6 +570,9 @@ void frmEntSaiOfic::grava()
             const QString workorder = fill_->texto(txtWorder, txtWorder->text()).toString();
             if (!workorder.isEmpty())
                 p.workorder = workorder.trimmed().toUpper();
+            // Where the box gives way to the gate-out time the clerk has no work order to change: the
+            // stored one is not wiped by a correction of the times.
+            p.mantemWorkorder = !txtWorder->isEnabled();
             p.armadorReparoTP = estado_.armadorReparoTP;
             p.temItemRespTerceiro = estado_.temItemRespTerceiro;
             p.temItemRespOutros = estado_.temItemRespOutros;

@@ -337,6 +337,21 @@ TEST_P(TelaOficina, AStoredWorkOrderComesBackWholeAndStaysWithItsVisit)
         EXPECT_EQ(f->txtWorder->text(), esperada);
         prompts.limpa();
     }
+
+    // A closed visit of a shipping line shows its gate-out time in place of the work order: a
+    // correction of the times leaves the stored order alone.
+    const QString saiu = numero(QStringLiteral("WOCU123456"));
+    const qint64 crunSaiu = visitaNoStatus(saiu, QStringLiteral("AE"), 0, armador(QStringLiteral("WOC"), QStringLiteral("A")), QStringLiteral("T"));
+    item(revisao(crunSaiu, 0, entrada.addSecs(2 * 3600)), crunSaiu, 1, {});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ?, CRUN_WORKORDER = 'OS-77' WHERE CRUN_ID = ?"), {ent.addDays(1), crunSaiu});
+    procura(f, saiu);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_TRUE(f->txtWorder->text().isEmpty());
+    prompts.limpa();
+    grava(f, ent);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(dataHora(QStringLiteral("CRUN_OFIC_EST_IN"), crunSaiu), ent);
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_WORKORDER"), crunSaiu).toString(), QStringLiteral("OS-77"));
 }
 
 // The survey moment of the revision shows to the minute on the workshop and the washing screens, as
