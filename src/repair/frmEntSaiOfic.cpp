@@ -8,6 +8,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -51,6 +52,7 @@ frmEntSaiOfic::frmEntSaiOfic(QWidget* parent)
     : FormOficina(parent, QStringLiteral("frmEntSaiOfic"), QStringLiteral("Entrada e Saida do Container da Oficina (Estrutura)"))
 {
     monta();
+    fill_ = new Preenchimento(this);
     visita_ = new VisitaGuardada(txtCntr);
     cmdPrint->setEnabled(false);
     lblDtSaida->hide();
@@ -161,6 +163,7 @@ void frmEntSaiOfic::avisa(const QString& texto, QWidget* foco)
 // What a look-up fills, emptied so the screen shows only the visit found.
 void frmEntSaiOfic::limpaCampos()
 {
+    fill_->novaConsulta();
     limpaUnidade();
     for (QLabel* l : {lblVistoria, lblRevisao, lblDtOriginal, lblNumero, lblDtSaida})
         l->clear();
@@ -230,7 +233,7 @@ void frmEntSaiOfic::procura()
             txtWorder->setEnabled(true);
             Label21->setText(QStringLiteral("Work order"));
             lblDtSaida->hide();
-            txtWorder->setText(workorder);
+            fill_->preenche(txtWorder, workorder, Preenchimento::Modo::Correcao);
         };
         if (v) {
             mostraUnidade(*v, false);
@@ -563,8 +566,13 @@ void frmEntSaiOfic::grava()
             if (saida && estado_.saidaGuardada.isValid() && aoMinuto(estado_.saidaGuardada) == *saida)
                 p.saida = estado_.saidaGuardada;
             p.oficId = parOfic_->id().toLongLong();
-            if (!txtWorder->text().isEmpty())
-                p.workorder = txtWorder->text().trimmed().toUpper();
+            // A stored work order wider than the box comes back whole.
+            const QString workorder = fill_->texto(txtWorder, txtWorder->text()).toString();
+            if (!workorder.isEmpty())
+                p.workorder = workorder.trimmed().toUpper();
+            // Where the box gives way to the gate-out time the clerk has no work order to change: the
+            // stored one is not wiped by a correction of the times.
+            p.mantemWorkorder = !txtWorder->isEnabled();
             p.armadorReparoTP = estado_.armadorReparoTP;
             p.temItemRespTerceiro = estado_.temItemRespTerceiro;
             p.temItemRespOutros = estado_.temItemRespOutros;

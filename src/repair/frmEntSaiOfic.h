@@ -16,6 +16,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 class VisitaGuardada;
 
 // "Entrada e Saida do Container da Oficina (Estrutura)": the workshop entry and exit of a unit whose
@@ -68,6 +69,8 @@ private:
     Estado estado_;
     // The visit shown, as read to show it: its save is refused when another workstation changed its
     // passage or its work order since.
+    // The work order the look-up shows, kept whole for the save.
+    Preenchimento* fill_ = nullptr;
     dados::RetratoLinha retrato_{QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
                                  {QStringLiteral("CRUN_WORKORDER"), QStringLiteral("CRUN_OFIC_EST_IN"), QStringLiteral("CRUN_OFIC_EST_OUT"),
                                   QStringLiteral("OFIC_ID")}};

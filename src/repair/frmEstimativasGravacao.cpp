@@ -194,6 +194,8 @@ void frmEstimativas::gravar()
 void frmEstimativas::posGravacao(const dados::ResultadoGravacao& r)
 {
     booGravar = false;
+    if (!r.falhaServicos.isEmpty())
+        erro(r.falhaServicos, QStringLiteral("Quorvel"));
     const qint64 crun = crunId();
     lblDtOriginal->setText(r.dtOriginal.toString(QStringLiteral("dd/MM/yyyy")));
     lblCodEstimativa->setText(r.codigo);

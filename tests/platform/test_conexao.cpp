@@ -90,6 +90,53 @@ TEST_P(Conexao, InnerStepFailureRollsBackTheWholeSave)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 0);
 }
 
+TEST_P(Conexao, APartThatFailsUndoesOnlyItsOwnWritesAndTheSaveGoesOn)
+{
+    const auto nomes = [&] {
+        QStringList r;
+        db::Leitor l = db().le(QStringLiteral("SELECT T_NOME FROM QV_T ORDER BY T_NOME"));
+        while (l.proxima())
+            r << l.texto(QStringLiteral("T_NOME"));
+        return r;
+    };
+    db().transaction([&] {
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("A")});
+        // A database refusal after a write of the part's own, inside a transaction of its own.
+        EXPECT_THROW(db().parteDaTransacao([&] {
+            db().transaction([&] {
+                executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("B")});
+                executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("A")});   // duplicate
+            });
+        }), db::DbError);
+        // A failure of the program's own, and a part that succeeds.
+        EXPECT_THROW(db().parteDaTransacao([&] {
+            executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("C")});
+            throw std::runtime_error("falhou");
+        }), std::runtime_error);
+        EXPECT_EQ(db().parteDaTransacao([&] {
+            executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("D")});
+            return 7;
+        }), 7);
+        EXPECT_TRUE(db().inTransaction());
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("E")});
+    });
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("E")}));
+
+    // A part cannot save a transaction an earlier step already doomed; outside a transaction a part is
+    // a transaction of its own.
+    db().begin();
+    EXPECT_THROW(db().transaction([&] { throw std::runtime_error("passo interno"); }), std::runtime_error);
+    EXPECT_THROW(db().parteDaTransacao([&] { throw std::runtime_error("parte"); }), std::runtime_error);
+    EXPECT_THROW(db().commit(), db::DbError);
+    EXPECT_THROW(db().parteDaTransacao([&] {
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("F")});
+        throw std::runtime_error("sozinha");
+    }), std::runtime_error);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("E")}));
+}
+
 TEST_P(Conexao, ValuesAreBoundNeverSpliced)
 {
     const QString nome = QStringLiteral("O'BRIEN'); DROP TABLE QV_T; --");

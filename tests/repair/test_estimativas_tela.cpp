@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qv;
@@ -610,6 +611,38 @@ TEST_P(TelaEstimativas, ARozHighCubeGetsTheCargoServiceLineInTheSave)
     processa();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ? AND SERV_ID = ?"), {crun, serv}), 1);
     EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+}
+
+TEST_P(TelaEstimativas, AFailureOfTheCargoServicesIsToldAndTheEstimateIsSavedWithoutThem)
+{
+    const qint64 roz = armador(QStringLiteral("ROZ"), QStringLiteral("A"), QStringLiteral("ARM_CARGAS_SERVICOS = 'T'"));
+    const qint64 serv = servico(QStringLiteral("CARGA1"));
+    servicoDaLinha(roz, kCarga, serv, item(roz, serv));
+    const qint64 crun = visitaDe(QStringLiteral("ROZU1234567"), tipoHc, entrada, roz);
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ROZU1234567"));
+    preenche(f);
+    db().execRaw(QStringLiteral("ALTER TABLE ARMADOR_SERVICOS RENAME TO ARMADOR_SERVICOS_FORA"));
+    prompts.limpa();
+    prompts.responde({false, false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_FALSE(prompts.mensagens().isEmpty());
+    const Mensagem falha = prompts.mensagens().first();
+    EXPECT_EQ(falha.icone, Icone::Erro);
+    EXPECT_EQ(falha.titulo, QStringLiteral("Quorvel"));
+    EXPECT_FALSE(falha.texto.isEmpty());
+    // The rest of the save's steps ran, after the one box.
+    EXPECT_EQ(std::count_if(prompts.mensagens().cbegin(), prompts.mensagens().cend(), [](const Mensagem& m) { return m.icone == Icone::Erro; }),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong(), kCarga);
+    EXPECT_FALSE(valor(QStringLiteral("SELECT CRUN_DT_VIST_TEMPO_REAL FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun}), 0);
+    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("ROZU 123456-7|Est-Av - Talvik|Inclusao|EVA|Estimativa")});
+    EXPECT_FALSE(f->booGravar);
+    EXPECT_GT(f->esmtTag(), 0);
 }
 
 TEST_P(TelaEstimativas, TheStoredTotalsCountTheLinesTheSaveAddsItself)

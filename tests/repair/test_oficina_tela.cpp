@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -308,6 +310,48 @@ TEST_P(TelaOficina, LookUpRefusalsAndTheKeptVisit)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Localizado !")});
     EXPECT_EQ(logs(), 0);
     EXPECT_TRUE(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull());
+}
+
+// A work order wider than its box, shown and saved untouched, is stored whole (upper case, trimmed);
+// the next unit's look-up does not carry it into that unit's save.
+TEST_P(TelaOficina, AStoredWorkOrderComesBackWholeAndStaysWithItsVisit)
+{
+    const QString comOrdem = numero(QStringLiteral("WORU123456"));
+    const qint64 crunOrdem = visitaComLinhas(comOrdem, {}, {kRespO});
+    const QString longa = QStringLiteral("os-2026/0001234567-b");   // 20 characters, the box takes 14
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_WORKORDER = ? WHERE CRUN_ID = ?"), {QStringLiteral("  ") + longa, crunOrdem});
+    const QString semOrdem = numero(QStringLiteral("WOSU123456"));
+    const qint64 crunSem = visitaComLinhas(semOrdem, {}, {kRespO});
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    for (const auto& [num, crun, esperada] : {std::tuple{comOrdem, crunOrdem, longa.toUpper()}, std::tuple{semOrdem, crunSem, QString()}}) {
+        SCOPED_TRACE(num.toStdString());
+        procura(f, num);
+        grava(f, ent);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        const QVariant gravada = coluna(QStringLiteral("CRUN_WORKORDER"), crun);
+        EXPECT_EQ(gravada.isNull(), esperada.isEmpty());
+        EXPECT_EQ(gravada.toString(), esperada);
+        // Looked up again, the stored order shows as the save left it; the other unit's box stays empty.
+        procura(f, num);
+        EXPECT_EQ(f->txtWorder->text(), esperada);
+        prompts.limpa();
+    }
+
+    // A closed visit of a shipping line shows its gate-out time in place of the work order: a
+    // correction of the times leaves the stored order alone.
+    const QString saiu = numero(QStringLiteral("WOCU123456"));
+    const qint64 crunSaiu = visitaNoStatus(saiu, QStringLiteral("AE"), 0, armador(QStringLiteral("WOC"), QStringLiteral("A")), QStringLiteral("T"));
+    item(revisao(crunSaiu, 0, entrada.addSecs(2 * 3600)), crunSaiu, 1, {});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ?, CRUN_WORKORDER = 'OS-77' WHERE CRUN_ID = ?"), {ent.addDays(1), crunSaiu});
+    procura(f, saiu);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_TRUE(f->txtWorder->text().isEmpty());
+    prompts.limpa();
+    grava(f, ent);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(dataHora(QStringLiteral("CRUN_OFIC_EST_IN"), crunSaiu), ent);
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_WORKORDER"), crunSaiu).toString(), QStringLiteral("OS-77"));
 }
 
 // The survey moment of the revision shows to the minute on the workshop and the washing screens, as

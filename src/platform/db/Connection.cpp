@@ -828,6 +828,36 @@ void Connection::rollback()
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
+Connection::Parte Connection::abreParte()
+{
+    Parte p{QStringLiteral("qv_parte_%1").arg(++proximaParte_), depth_, rollbackOnly_};
+    execRaw(QStringLiteral("SAVEPOINT ") + p.nome);
+    return p;
+}
+
+void Connection::liberaParte(const Parte& parte)
+{
+    execRaw(QStringLiteral("RELEASE SAVEPOINT ") + parte.nome);
+}
+
+void Connection::desfazParte(const Parte& parte)
+{
+    // The transactions f opened have unwound by now; an inner rollback only marked the whole one.
+    depth_ = parte.profundidade;
+    if (sessaoPerdida()) {
+        rollbackOnly_ = true;
+        return;
+    }
+    try {
+        execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT ") + parte.nome);
+        execRaw(QStringLiteral("RELEASE SAVEPOINT ") + parte.nome);
+        rollbackOnly_ = parte.soRollback;
+    } catch (...) {
+        // Not back at the savepoint: the transaction can only end in a rollback.
+        rollbackOnly_ = true;
+    }
+}
+
 QDateTime Connection::agoraServidor()
 {
     return dataHora(scalar(QStringLiteral("SELECT ") + dialect_.agora()));

@@ -167,6 +167,32 @@ public:
         }
     }
 
+    // Runs f as a part of the open transaction that may fail on its own (a savepoint): when f throws,
+    // what f wrote is undone, the transaction goes on as it stood before f, and f's failure is
+    // rethrown for the caller to tell. A session lost meanwhile leaves nothing to go back to: the
+    // whole transaction then ends in a rollback, as for any failure. Outside a transaction, the same
+    // as transaction(f).
+    template <class F>
+    decltype(auto) parteDaTransacao(F&& f)
+    {
+        if (depth_ == 0)
+            return transaction(std::forward<F>(f));
+        const Parte parte = abreParte();
+        try {
+            if constexpr (std::is_void_v<decltype(f())>) {
+                f();
+                liberaParte(parte);
+            } else {
+                auto result = f();
+                liberaParte(parte);
+                return result;
+            }
+        } catch (...) {
+            desfazParte(parte);
+            throw;
+        }
+    }
+
     // The database server's clock (never the workstation's).
     QDateTime agoraServidor();
     QDate hojeServidor();
@@ -187,6 +213,16 @@ public:
     static int transacoesAbertas();
 
 private:
+    // A savepoint of parteDaTransacao and the transaction's state when it was taken.
+    struct Parte {
+        QString nome;
+        int profundidade = 0;
+        bool soRollback = false;
+    };
+    Parte abreParte();
+    void liberaParte(const Parte& parte);
+    void desfazParte(const Parte& parte);
+
     Connection(const ConnectionSettings& settings, const QString& name);
     [[noreturn]] void falha(const QSqlError& err, const QString& sql);
     // PostgreSQL: runs one statement, first opening a new session when the last one was lost, and
@@ -234,6 +270,7 @@ private:
     std::shared_ptr<SentencasGuardadas> guardadas_;
     quint64 usos_ = 0;
     quint64 proximaSentenca_ = 0;
+    quint64 proximaParte_ = 0;
 };
 
 // A transaction held for a scope: rolled back at scope end unless commit() was called.

@@ -513,8 +513,17 @@ ResultadoGravacao gravaEstimativa(db::Connection& c, const GravacaoEstimativa& g
             g.tara ? QVariant(*g.tara) : semValor(QMetaType::fromType<double>()), g.cntrId});
 
     MarcaDataVistTempoReal(c, g.crunId);
-    if (g.aplicaServicos && g.cargId)
-        AplicaServicosArmador(c, g.armId, *g.cargId, g.crunId, r.esmtId);
+    if (g.aplicaServicos && g.cargId) {
+        // The services tell their own failure and the estimate is saved without what they wrote.
+        try {
+            c.parteDaTransacao([&] { AplicaServicosArmador(c, g.armId, *g.cargId, g.crunId, r.esmtId); });
+        } catch (const db::DbError& e) {
+            // A lost session, or a deadlock the whole save reruns for, is the save's own failure.
+            if (e.tipo() == db::TipoErro::Conexao || e.repetivel())
+                throw;
+            r.falhaServicos = e.descricao();
+        }
+    }
     // After the line copy and the line's services, which may add or charge lines of their own.
     gravaTotaisDaRevisao(c, r.esmtId, g.crunId);
     if (!g.usuario.isEmpty())

@@ -216,6 +216,8 @@ struct ResultadoGravacao {
     bool inclusao = false;
     QString codigo, codAdic;
     QDate dtOriginal;
+    // The line's services by cargo failed (their description): the save went on without them.
+    QString falhaServicos;
 };
 // Every write of the save but the codes, inside the caller's transaction.
 ResultadoGravacao gravaEstimativa(db::Connection& c, const GravacaoEstimativa& g);

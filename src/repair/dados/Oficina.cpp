@@ -37,9 +37,13 @@ void gravaPassagemOficina(db::Connection& c, const PassagemOficina& p)
     c.transaction([&] {
         // The first statement takes the row (the work order is written in any case) and returns what the
         // status rules read, as it stands once no other workstation can change it before the commit.
-        db::Leitor l = c.le(QStringLiteral("UPDATE CNTR_RUN SET CRUN_WORKORDER = ? WHERE CRUN_ID = ? "
-                                           "RETURNING CRUN_OFIC_EST_IN, CRUN_OFIC_EST_OUT, CRUN_STATUS"),
-                            {p.workorder ? QVariant(*p.workorder) : nuloTexto(), p.crunId});
+        db::Leitor l = p.mantemWorkorder
+                           ? c.le(QStringLiteral("UPDATE CNTR_RUN SET CRUN_WORKORDER = CRUN_WORKORDER WHERE CRUN_ID = ? "
+                                                 "RETURNING CRUN_OFIC_EST_IN, CRUN_OFIC_EST_OUT, CRUN_STATUS"),
+                                  {p.crunId})
+                           : c.le(QStringLiteral("UPDATE CNTR_RUN SET CRUN_WORKORDER = ? WHERE CRUN_ID = ? "
+                                                 "RETURNING CRUN_OFIC_EST_IN, CRUN_OFIC_EST_OUT, CRUN_STATUS"),
+                                  {p.workorder ? QVariant(*p.workorder) : nuloTexto(), p.crunId});
         if (!l.proxima())
             throw Recusa(kContainerNaoLocalizado);
         const bool primeiraEntrada = l.nulo(QStringLiteral("CRUN_OFIC_EST_IN"));

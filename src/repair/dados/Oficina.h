@@ -33,6 +33,9 @@ struct PassagemOficina {
     std::optional<QDateTime> saida;      // nullopt: no exit typed
     qint64 oficId = 0;                   // written with the exit
     std::optional<QString> workorder;    // nullopt: null
+    // The screen does not offer the work order (a closed visit of a line that is not a lessor): the
+    // stored one stays as it is.
+    bool mantemWorkorder = false;
     // The look-up's flags that decide the exit status and the stamps.
     QString armadorReparoTP, temItemRespTerceiro, temItemRespOutros;
     bool lavImpReparo = false;           // the line's ARM_LAVIMP_REPARO set
