@@ -317,6 +317,8 @@ void frmLibVzExp::montaAbas()
 
 void frmLibVzExp::esquece()
 {
+    // The probe the last truck's pre-registration asked for goes with it: the save writes the tag.
+    lblProbe->setProperty("tag", QString());
     u_ = Unidade{};
     data->defineEntrada(QDate());
     lacre->defineTipoLacre(false);
@@ -563,6 +565,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     poeGuardado(lblCarga, v.cargNome, kCorrecao);
     u_.cargId = v.cargId;
     poeGuardado(lblProbe, v.probe.isEmpty() ? QStringLiteral("-") : v.probe, kCorrecao);
+    // The save writes the tag: a correction keeps the probe it stored until a truck is taken again.
+    lblProbe->setProperty("tag", v.probe);
     mostraUnidade(v);
     lblTpCntr->setProperty("tag", v.typeCode);
     if (v.typeCode == QLatin1String("20FR") || v.typeCode == QLatin1String("40FR") || v.typeCode == QLatin1String("GENS")) {
@@ -779,21 +783,10 @@ bool frmLibVzExp::confereGravacao()
         return recusa(prazo);
     if (u_.precadId > 0 && !ValidaDataPreCadastro(banco(), u_.precadId, saida))
         return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
-    // A new release's export seal, for the unit's line: a seal the line may not use (or that another
-    // unit took since the box was left) is told under the save's own title and the box emptied. The
-    // save tests it again inside its transaction.
-    if (!u_.correcao && u_.TipoLacre && !msktLacreExp->text().trimmed().isEmpty()) {
-        QString mensagem;
-        if (!ValidaLacreArmador(banco(), u_.ArmIdCntr, aparaEspacos(msktLacreExp->text()), aparaEspacos(txtCntr->text()), mensagem)) {
-            aviso(mensagem, QStringLiteral("Importante "));
-            msktLacreExp->clear();
-            msktLacreExp->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
     liberacao_ = registroAtual();
-    // A new release's export seal the line may not use: told under its own title, and the seal box
-    // is emptied for another (the save tests it again inside its transaction).
+    // A new release's export seal, for the unit's line: a seal the line may not use (or that another
+    // unit took since the box was left) is told under the save's own title and the box emptied for
+    // another. The save tests it again inside its transaction.
     if (!u_.correcao && liberacao_.TipoLacre && !liberacao_.lacreExportacao.trimmed().isEmpty()) {
         QString mensagem;
         const qint64 linha = liberacao_.ArmIdLacre > 0 ? liberacao_.ArmIdLacre : liberacao_.ArmIdCntr;
@@ -814,9 +807,13 @@ void frmLibVzExp::gravaMovimento(db::Connection& c)
         FormLiberacaoExportacao::gravaMovimento(c);
     } catch (const Recusa& r) {
         // A truck's pre-registration without its MGW: nothing is written and, once the refusal is
-        // closed, the form is cleared (its container box and the focus as they are).
-        if (r.mensagem() == dados::kVeiculoSemMgw)
+        // closed, the form is cleared (its container box as it is). Neither MGW refusal moves the
+        // focus.
+        const bool semMgw = r.mensagem() == dados::kVeiculoSemMgw;
+        if (semMgw)
             aposRecusa_ = [this] { Limpa(); };
+        if (semMgw || r.mensagem() == dados::kMgwAbaixoDoSolicitado)
+            throw Recusa(r.mensagem(), nullptr, r.icone());
         throw;
     }
 }

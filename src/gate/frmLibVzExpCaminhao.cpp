@@ -98,7 +98,7 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     // look-up's fill: the driver, the plate, the booking, the CPF, the probe and the requested MGW.
     poeGuardado(txtMotorista, k.motorista.toUpper(), kNovaLinha);
     // The carrier's code waits for its check, which fills the pair as the CPF box is entered.
-    txtCodTransp->setText(k.transpCode);
+    preenchimento_->preencheCodigo(mot->transportadora, k.transpCode, kNovaLinha);
     // No probe asked: the caption is emptied and the tag kept.
     poeGuardado(lblProbe, !k.probe ? QString() : *k.probe == QLatin1String("S") ? QStringLiteral("SIM") : QStringLiteral("NAO"), kNovaLinha);
     if (k.probe)
