@@ -295,7 +295,7 @@ void frmLibVzExp::montaAbas()
     connect(cmdAtualizar, &QPushButton::clicked, this, [this] {
         try {
             fotos_->limpa();
-            carregaFotos(fotosDaVisita_);
+            carregaFotos(visitaDoAtualizar_);
         } catch (const std::exception& e) {
             mostraFalha(e);
         }
@@ -487,6 +487,9 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
     u_.cargId = v.cargId;
     data->defineEntrada(v.dataEntrada.date());
     u_.CrunIdCntr = v.crunId;
+    // "Atualizar Fotos" lists this visit's photos from here on, under its depot's folder, even when a
+    // later test refuses the unit.
+    visitaDoAtualizar_ = v.crunId;
     AtualizaDataHora();
     mostraUnidade(v);
     lblTpCntr->setProperty("tag", v.typeCode);
@@ -535,6 +538,7 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     db::Connection& c = banco();
     u_.correcao = true;
     u_.CrunIdCntr = v.crunId;
+    visitaDoAtualizar_ = v.crunId;
     u_.BkgId = v.bkgId.value_or(0);
     data->defineEntrada(v.dataEntrada.date());
     // The booking check of a correction compares the booking's line with the release's line.

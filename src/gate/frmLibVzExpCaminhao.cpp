@@ -399,7 +399,9 @@ void frmLibVzExp::CheckList(qint64 crunId)
     int n = 0;
     for (const dados::ItemCheckList& i : itens) {
         ++n;
-        auto* item = new QListWidgetItem(QStringLiteral(" %1 |%2").arg(n, 3, 10, QLatin1Char('0')).arg(i.titulo.trimmed()), lstProcessos);
+        // The position's last three digits: "001", ..., "999", then "000" again.
+        const QString posicao = QString::number(n).rightJustified(3, QLatin1Char('0')).right(3);
+        auto* item = new QListWidgetItem(QStringLiteral(" %1 |%2").arg(posicao, i.titulo.trimmed()), lstProcessos);
         item->setData(Qt::UserRole, i.id);
     }
     const QList<qint64> gravados = dados::itensDoCheckListDaVisita(c, crunId);
