@@ -729,7 +729,8 @@ bool frmLibVzExp::confereGravacao()
     const QString cpf = txtRg->text().trimmed();
     if (cpf.isEmpty())
         return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), txtRg);
-    if (!ValidaCPF(cpf)) {
+    // The CPF as typed: blanks around it make it invalid here (the question shows it trimmed).
+    if (!ValidaCPF(txtRg->text())) {
         aviso(QStringLiteral("Numero do CPF invalido !"));
         if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? "))) {
             txtRg->clear();

@@ -532,10 +532,10 @@ TEST_P(LiberacaoExportacaoExterna, BothReleasesTellEachFailedTestOfTheNumber)
     }
 }
 
-// The save's late refusals: an export seal another unit took is told under "Importante " with the seal
-// box emptied for another; a truck asking for more than the unit's payload is told; a pre-registration
-// that lost its MGW is told and the form cleared. Nothing is written either way, and neither MGW
-// refusal moves the focus.
+// The save's refusals: a CPF with a blank before it is invalid as typed; an export seal another unit
+// took is told under "Importante " with the seal box emptied for another; a truck asking for more than
+// the unit's payload is told; a pre-registration that lost its MGW is told and the form cleared.
+// Nothing is written either way, and neither MGW refusal moves the focus.
 TEST_P(LiberacaoExportacaoExterna, TheSavesSealAndMgwRefusals)
 {
     const qint64 crunId = recebida();
@@ -547,8 +547,22 @@ TEST_P(LiberacaoExportacaoExterna, TheSavesSealAndMgwRefusals)
     digitaLacre();
     ASSERT_EQ(prompts.textos(), QStringList());
 
-    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = 1, CRUN_NUMERO = 'OUTR1234567' WHERE ITE_NUM_LACRE = ?"), {kLacre});
+    // The CPF is tested as typed: a blank before it makes it invalid; No empties it and writes nothing.
     QString antes = retrato();
+    acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(QLatin1Char(' ') + kCpf);
+    prompts.limpa();
+    prompts.responde({false});
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Numero do CPF invalido !"),
+                                             QStringLiteral("Deseja continuar com o Numero ( ") + kCpf + QStringLiteral(" ) ? ")}));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
+    EXPECT_EQ(retrato(), antes);
+    acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(kCpf);
+
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = 1, CRUN_NUMERO = 'OUTR1234567' WHERE ITE_NUM_LACRE = ?"), {kLacre});
+    antes = retrato();
+    prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
     processa();
     ASSERT_EQ(prompts.mensagens().size(), 1);
