@@ -363,6 +363,22 @@ void Preenchimento::preenche(ParCodigoNome* par, const QVariant& codigo, Modo mo
     preenchePar(par, codigo, modo, false);
 }
 
+void Preenchimento::preencheCodigo(ParCodigoNome* par, const QVariant& codigo, Modo modo)
+{
+    QWidget* chave = par->caixa();
+    liga(chave, Tipo::Par, par);
+    const auto vazia = decide(chave, codigo, modo);
+    if (!vazia)
+        return;
+    ++preenchendo_;
+    if (*vazia)
+        par->limpa();
+    else
+        par->caixa()->setText(textoDoValor(codigo));
+    --preenchendo_;
+    anota(chave, codigo);
+}
+
 void Preenchimento::preencheId(ParCodigoNome* par, const QVariant& id, Modo modo)
 {
     preenchePar(par, id, modo, true);

@@ -70,6 +70,9 @@ public:
     // that finds no row leaves the pair empty.
     void preenche(ParCodigoNome* par, const QVariant& codigo, Modo modo);
     void preencheId(ParCodigoNome* par, const QVariant& id, Modo modo);
+    // The pair's code box takes the stored code as its text alone: the pair's look-up does not run (the
+    // box's own check runs when the clerk leaves it, as after typing). A new look-up empties the pair.
+    void preencheCodigo(ParCodigoNome* par, const QVariant& codigo, Modo modo);
     // A date, moment or time box (QDateEdit, QDateTimeEdit, QTimeEdit). Emptying it shows its minimum
     // when it has a special value text (its "empty"), else the value it showed before its first fill.
     void preenche(QDateTimeEdit* caixa, const QVariant& valor, Modo modo);

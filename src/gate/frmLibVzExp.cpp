@@ -294,7 +294,7 @@ void frmLibVzExp::montaAbas()
     connect(cmdAtualizar, &QPushButton::clicked, this, [this] {
         try {
             fotos_->limpa();
-            carregaFotos(fotosDaVisita_);
+            carregaFotos(visitaDoAtualizar_);
         } catch (const std::exception& e) {
             mostraFalha(e);
         }
@@ -316,6 +316,8 @@ void frmLibVzExp::montaAbas()
 
 void frmLibVzExp::esquece()
 {
+    // The probe the last truck's pre-registration asked for goes with it: the save writes the tag.
+    lblProbe->setProperty("tag", QString());
     u_ = Unidade{};
     data->defineEntrada(QDate());
     lacre->defineTipoLacre(false);
@@ -484,6 +486,9 @@ bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
     u_.cargId = v.cargId;
     data->defineEntrada(v.dataEntrada.date());
     u_.CrunIdCntr = v.crunId;
+    // "Atualizar Fotos" lists this visit's photos from here on, under its depot's folder, even when a
+    // later test refuses the unit.
+    visitaDoAtualizar_ = v.crunId;
     AtualizaDataHora();
     mostraUnidade(v);
     lblTpCntr->setProperty("tag", v.typeCode);
@@ -532,6 +537,7 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     db::Connection& c = banco();
     u_.correcao = true;
     u_.CrunIdCntr = v.crunId;
+    visitaDoAtualizar_ = v.crunId;
     u_.BkgId = v.bkgId.value_or(0);
     data->defineEntrada(v.dataEntrada.date());
     // The booking check of a correction compares the booking's line with the release's line.
@@ -562,6 +568,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     poeGuardado(lblCarga, v.cargNome, kCorrecao);
     u_.cargId = v.cargId;
     poeGuardado(lblProbe, v.probe.isEmpty() ? QStringLiteral("-") : v.probe, kCorrecao);
+    // The save writes the tag: a correction keeps the probe it stored until a truck is taken again.
+    lblProbe->setProperty("tag", v.probe);
     mostraUnidade(v);
     lblTpCntr->setProperty("tag", v.typeCode);
     if (v.typeCode == QLatin1String("20FR") || v.typeCode == QLatin1String("40FR") || v.typeCode == QLatin1String("GENS")) {
@@ -720,7 +728,8 @@ bool frmLibVzExp::confereGravacao()
     const QString cpf = txtRg->text().trimmed();
     if (cpf.isEmpty())
         return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), txtRg);
-    if (!ValidaCPF(cpf)) {
+    // The CPF as typed: blanks around it make it invalid here (the question shows it trimmed).
+    if (!ValidaCPF(txtRg->text())) {
         aviso(QStringLiteral("Numero do CPF invalido !"));
         if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? "))) {
             txtRg->clear();
@@ -778,21 +787,10 @@ bool frmLibVzExp::confereGravacao()
         return recusa(prazo);
     if (u_.precadId > 0 && !ValidaDataPreCadastro(banco(), u_.precadId, saida))
         return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
-    // A new release's export seal, for the unit's line: a seal the line may not use (or that another
-    // unit took since the box was left) is told under the save's own title and the box emptied. The
-    // save tests it again inside its transaction.
-    if (!u_.correcao && u_.TipoLacre && !msktLacreExp->text().trimmed().isEmpty()) {
-        QString mensagem;
-        if (!ValidaLacreArmador(banco(), u_.ArmIdCntr, aparaEspacos(msktLacreExp->text()), aparaEspacos(txtCntr->text()), mensagem)) {
-            aviso(mensagem, QStringLiteral("Importante "));
-            msktLacreExp->clear();
-            msktLacreExp->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
     liberacao_ = registroAtual();
-    // A new release's export seal the line may not use: told under its own title, and the seal box
-    // is emptied for another (the save tests it again inside its transaction).
+    // A new release's export seal, for the unit's line: a seal the line may not use (or that another
+    // unit took since the box was left) is told under the save's own title and the box emptied for
+    // another. The save tests it again inside its transaction.
     if (!u_.correcao && liberacao_.TipoLacre && !liberacao_.lacreExportacao.trimmed().isEmpty()) {
         QString mensagem;
         const qint64 linha = liberacao_.ArmIdLacre > 0 ? liberacao_.ArmIdLacre : liberacao_.ArmIdCntr;
@@ -813,9 +811,13 @@ void frmLibVzExp::gravaMovimento(db::Connection& c)
         FormLiberacaoExportacao::gravaMovimento(c);
     } catch (const Recusa& r) {
         // A truck's pre-registration without its MGW: nothing is written and, once the refusal is
-        // closed, the form is cleared (its container box and the focus as they are).
-        if (r.mensagem() == dados::kVeiculoSemMgw)
+        // closed, the form is cleared (its container box as it is). Neither MGW refusal moves the
+        // focus.
+        const bool semMgw = r.mensagem() == dados::kVeiculoSemMgw;
+        if (semMgw)
             aposRecusa_ = [this] { Limpa(); };
+        if (semMgw || r.mensagem() == dados::kMgwAbaixoDoSolicitado)
+            throw Recusa(r.mensagem(), nullptr, r.icone());
         throw;
     }
 }

@@ -131,6 +131,8 @@ private:
     } u_;
     // The visit and depot folder the photo list shows ("Atualizar Fotos" after a clear lists them again).
     qint64 fotosDaVisita_ = 0;
+    // The visit "Atualizar Fotos" lists: the last one the container check took up, accepted or not.
+    qint64 visitaDoAtualizar_ = 0;
     QString pastaFotos_;
     int linhaMarcada_ = 0;
     bool listando_ = false;

@@ -98,7 +98,7 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     // look-up's fill: the driver, the plate, the booking, the CPF, the probe and the requested MGW.
     poeGuardado(txtMotorista, k.motorista.toUpper(), kNovaLinha);
     // The carrier's code waits for its check, which fills the pair as the CPF box is entered.
-    txtCodTransp->setText(k.transpCode);
+    preenchimento_->preencheCodigo(mot->transportadora, k.transpCode, kNovaLinha);
     // No probe asked: the caption is emptied and the tag kept.
     poeGuardado(lblProbe, !k.probe ? QString() : *k.probe == QLatin1String("S") ? QStringLiteral("SIM") : QStringLiteral("NAO"), kNovaLinha);
     if (k.probe)
@@ -399,7 +399,9 @@ void frmLibVzExp::CheckList(qint64 crunId)
     int n = 0;
     for (const dados::ItemCheckList& i : itens) {
         ++n;
-        auto* item = new QListWidgetItem(QStringLiteral(" %1 |%2").arg(n, 3, 10, QLatin1Char('0')).arg(i.titulo.trimmed()), lstProcessos);
+        // The position's last three digits: "001", ..., "999", then "000" again.
+        const QString posicao = QString::number(n).rightJustified(3, QLatin1Char('0')).right(3);
+        auto* item = new QListWidgetItem(QStringLiteral(" %1 |%2").arg(posicao, i.titulo.trimmed()), lstProcessos);
         item->setData(Qt::UserRole, i.id);
     }
     const QList<qint64> gravados = dados::itensDoCheckListDaVisita(c, crunId);

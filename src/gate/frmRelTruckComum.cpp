@@ -2,6 +2,8 @@
 
 #include "common/Banco.h"
 #include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "registers/FrmEdicao.h"
@@ -31,10 +33,29 @@ QString textoDataHora(const QVariant& v)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
 }
 
+// A box written from the picked truck goes through the screen's fill place when it has one, as a
+// pre-fill: the next look-up empties it unless the clerk typed into it since. A pair's code box takes
+// the code as text alone, its look-up left to the box's own check.
 void escreve(QWidget* tela, const QString& nome, const QString& texto)
 {
-    if (auto* caixa = tela->findChild<QLineEdit*>(nome))
+    auto* caixa = tela->findChild<QLineEdit*>(nome);
+    if (!caixa)
+        return;
+    Preenchimento* lugar = Preenchimento::doFormulario(caixa);
+    if (!lugar) {
         caixa->setText(texto);
+        return;
+    }
+    // A null column writes an empty text: the box is emptied.
+    const QVariant valor(texto.isNull() ? QStringLiteral("") : texto);
+    constexpr auto modo = Preenchimento::Modo::NovaLinha;
+    for (ParCodigoNome* par : tela->findChildren<ParCodigoNome*>()) {
+        if (par->caixa() == caixa) {
+            lugar->preencheCodigo(par, valor, modo);
+            return;
+        }
+    }
+    lugar->preenche(caixa, valor, modo);
 }
 
 }  // namespace
@@ -137,14 +158,16 @@ void CaminhoesDaPlaca::escolhe()
         return;
     }
     if (!k) {
-        // Closed or changed by another workstation since the list was read: nothing is handed over,
-        // and the picker closes.
-        liberaAbridor();
-        fechaFormulario(this);
-        return;
-    }
-    if (k->completo)
+        // Closed or changed by another workstation since the list was read: the chosen id alone is
+        // handed over (the screen takes it as its pre-registration, and writes no box), and the
+        // picker closes.
+        k.emplace();
+        k->precadId = id;
+        k->tipo = tipo_;
+        k->completo = false;
+    } else if (k->completo) {
         antesDeEntregar();
+    }
     // The opener is enabled first, so that it can move its focus as it fills its boxes.
     liberaAbridor();
     if (aoEscolher_ && abridor()) {

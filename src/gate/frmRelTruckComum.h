@@ -13,12 +13,13 @@
 // closes. A double-click reads the chosen row again; while it is still open, the screen is enabled
 // again, the function receives the row (id, driver, CPF, carrier, booking or reservation and its id,
 // port, terminal, ship, voyage, client, probe, payload, appointment) and the picker closes. Closed
-// any other way it hands nothing; a row closed meanwhile is not handed over either, and the picker
-// closes. The screen takes the row's id as its pre-registration; a row that lacks a reference of its
-// kind (CaminhaoPreCadastrado::completo false) gives nothing more. Otherwise the screen writes the
-// boxes (preencheCaixasDoCaminhao: texts and tags only) and keeps the ids it saves with (booking,
-// line, appointment) in its own state, running none of its field checks: those run when the clerk
-// leaves the boxes afterwards. The picker never reaches into the screen.
+// any other way it hands nothing; a row closed (or moved to another plate) meanwhile is handed over
+// as its id alone, and the picker closes. The screen takes the row's id as its pre-registration; a
+// row that lacks a reference of its kind, or was not found again (CaminhaoPreCadastrado::completo
+// false), gives nothing more. Otherwise the screen writes the boxes (preencheCaixasDoCaminhao: texts
+// and tags only, through the screen's fill place) and keeps the ids it saves with (booking, line,
+// appointment) in its own state, running none of its field checks: those run when the clerk leaves
+// the boxes afterwards. The picker never reaches into the screen.
 
 #include "gate/dados/PreCadastros.h"
 
@@ -108,8 +109,10 @@ void mostraSeletor(SeletorCaminhao* seletor);
 //          txtNBooking, and txtRg only when the row has a CPF
 // A row that is not complete writes nothing.
 // The boxes are written as text only: no focus moves, so no focus-loss check runs; the checks of the
-// boxes run when the user leaves them afterwards. The ids are not boxes: the screen keeps them from the
-// row itself.
+// boxes run when the user leaves them afterwards (a pair's code box shows its name only then). On a
+// screen with a fill place (Preenchimento) every box is written through it as a pre-fill, so the
+// screen's next look-up empties what the clerk did not type over. The ids are not boxes: the screen
+// keeps them from the row itself.
 void preencheCaixasDoCaminhao(QWidget* tela, const dados::CaminhaoPreCadastrado& caminhao);
 
 }  // namespace portaria

@@ -532,9 +532,10 @@ TEST_P(LiberacaoExportacaoExterna, BothReleasesTellEachFailedTestOfTheNumber)
     }
 }
 
-// The save's late refusals: an export seal another unit took is told under "Importante " with the seal
-// box emptied for another; a pre-registration that lost its MGW is told and the form cleared. Nothing
-// is written either way.
+// The save's refusals: a CPF with a blank before it is invalid as typed; an export seal another unit
+// took is told under "Importante " with the seal box emptied for another; a truck asking for more than
+// the unit's payload is told; a pre-registration that lost its MGW is told and the form cleared.
+// Nothing is written either way, and neither MGW refusal moves the focus.
 TEST_P(LiberacaoExportacaoExterna, TheSavesSealAndMgwRefusals)
 {
     const qint64 crunId = recebida();
@@ -546,8 +547,22 @@ TEST_P(LiberacaoExportacaoExterna, TheSavesSealAndMgwRefusals)
     digitaLacre();
     ASSERT_EQ(prompts.textos(), QStringList());
 
-    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = 1, CRUN_NUMERO = 'OUTR1234567' WHERE ITE_NUM_LACRE = ?"), {kLacre});
+    // The CPF is tested as typed: a blank before it makes it invalid; No empties it and writes nothing.
     QString antes = retrato();
+    acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(QLatin1Char(' ') + kCpf);
+    prompts.limpa();
+    prompts.responde({false});
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Numero do CPF invalido !"),
+                                             QStringLiteral("Deseja continuar com o Numero ( ") + kCpf + QStringLiteral(" ) ? ")}));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
+    EXPECT_EQ(retrato(), antes);
+    acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(kCpf);
+
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = 1, CRUN_NUMERO = 'OUTR1234567' WHERE ITE_NUM_LACRE = ?"), {kLacre});
+    antes = retrato();
+    prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
     processa();
     ASSERT_EQ(prompts.mensagens().size(), 1);
@@ -559,12 +574,24 @@ TEST_P(LiberacaoExportacaoExterna, TheSavesSealAndMgwRefusals)
     executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = NULL, CRUN_NUMERO = NULL WHERE ITE_NUM_LACRE = ?"), {kLacre});
     antes = retrato();
 
+    // A truck that asks for more than the unit's payload: told, nothing written, the screen and the
+    // focus left as they are.
     digitaLacre();
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PAYLOAD = 999999 WHERE PRECAD_ID = ?"), {precad});
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kMgwAbaixoDoSolicitado});
+    EXPECT_NE(focado(), QStringLiteral("txtCntr"));
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    EXPECT_EQ(retrato(), antes);
+
     executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PAYLOAD = NULL WHERE PRECAD_ID = ?"), {precad});
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Veiculo sem informação do MGW !")});
+    EXPECT_NE(focado(), QStringLiteral("txtCntr"));
     // The form cleared after the message, its container box left as it is.
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
     EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
@@ -665,7 +692,7 @@ TEST_P(LiberacaoExportacaoExterna, ANewLookUpLeavesNothingOfTheReleaseShownBefor
 
 // A correction shown after another unit and left untouched hands the save what is stored: the
 // release moment with its seconds and texts wider than their boxes, whole (the remarks as stored,
-// blanks and all).
+// blanks and all), and the probe its truck asked for, not the one of the truck looked up before.
 TEST_P(LiberacaoExportacaoExterna, AnUntouchedCorrectionHandsTheSaveItsStoredValuesWhole)
 {
     const QString aberto = numeroComDigito(QStringLiteral("ROZU300000"));
@@ -675,23 +702,29 @@ TEST_P(LiberacaoExportacaoExterna, AnUntouchedCorrectionHandsTheSaveItsStoredVal
     const auto largo = [](const char* inicio, int largura) { return QString::fromLatin1(inicio).leftJustified(largura, QLatin1Char('W')); };
     const QString obs = QLatin1Char(' ') + largo("OBS", 399), solic = largo("OS", 30), motorista = largo("JOSE", 60);
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 11, DATA_OUT = ?, BKG_ID = ?, PLACA_OUT = ?, "
-                           "TRANSP_ID_OUT = ?, MOTOR_OUT = ?, OBS_OUT = ?, SOLIC_SERV_OUT = ?, CRUN_INTER_OUT = 77 "
-                           "WHERE CRUN_ID = ?"),
+                           "TRANSP_ID_OUT = ?, MOTOR_OUT = ?, OBS_OUT = ?, SOLIC_SERV_OUT = ?, CRUN_INTER_OUT = 77, "
+                           "CRUN_PROBE = 'S' WHERE CRUN_ID = ?"),
             {saida, bkgId, kPlaca, kTransp, motorista, obs, solic, liberada});
+    requisicao();
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PROBE = 'N' WHERE PRECAD_ID = ?"), {preCadastroExp()});
     abreTela();
     digitaNumero(aberto);
+    digitaPlaca();
     ASSERT_FALSE(form()->emCorrecao());
+    ASSERT_EQ(form()->registroAtual().probe, QStringLiteral("N"));
+    prompts.limpa();
     digitaNumero();
     ASSERT_TRUE(form()->emCorrecao());
     const dados::LiberacaoExportacao r = form()->registroAtual();
     EXPECT_EQ(r.saida, saida);
+    EXPECT_EQ(r.probe, QStringLiteral("S"));
     EXPECT_EQ(r.observacao, obs);
     EXPECT_EQ(r.solicitacao, solic);
     EXPECT_EQ(r.motorista, motorista);
 }
 
-// A plate with two open trucks: the truck picked in the list hands its driver, CPF, plate and booking
-// to the screen, and the next container looked up starts without them.
+// A plate with two open trucks: the truck picked in the list hands its driver, CPF, carrier, probe,
+// plate and booking to the screen, and the next container looked up starts without them.
 TEST_P(LiberacaoExportacaoExterna, APickedTrucksBoxesGoWithTheNextLookUp)
 {
     recebida();
@@ -701,6 +734,7 @@ TEST_P(LiberacaoExportacaoExterna, APickedTrucksBoxesGoWithTheNextLookUp)
     const qint64 ag = std::exchange(agId, 0);
     preCadastroExp();
     agId = ag;
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PROBE = 'S'"));
     const QString outro = numeroComDigito(QStringLiteral("ROZU300000"));
     recebida(outro);
     abreTela();
@@ -715,6 +749,8 @@ TEST_P(LiberacaoExportacaoExterna, APickedTrucksBoxesGoWithTheNextLookUp)
     processa();
     ASSERT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
     ASSERT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+    ASSERT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    ASSERT_EQ(form()->registroAtual().probe, QStringLiteral("S"));
 
     prompts.limpa();
     digitaNumero(outro);
@@ -722,7 +758,9 @@ TEST_P(LiberacaoExportacaoExterna, APickedTrucksBoxesGoWithTheNextLookUp)
     EXPECT_EQ(r.placa, QString());
     EXPECT_EQ(r.motorista, QString());
     EXPECT_EQ(r.cpf, QString());
+    EXPECT_EQ(r.probe, QString());
     EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QString());
     // The picker's mark is the run's: a clear leaves it.
     clica(tela, QStringLiteral("cmdLimpar"));
     EXPECT_EQ(ModoRelTruck(), QStringLiteral("S"));

@@ -78,7 +78,8 @@ TEST_P(PatioLiberacaoExportacao, TheTrucksInTheYardAndTheirDoubleClick)
 }
 
 // A reefer's checklist lists the items in use, numbered, with the recorded ones selected; its photos
-// are the visit's and the checklist's under the depot's photo root; a missing file is told.
+// are the visit's and the checklist's under the depot's photo root; a missing file is told;
+// "Atualizar Fotos" lists the visit last read, also after a clear or a refusal.
 TEST_P(PatioLiberacaoExportacao, TheChecklistAndThePhotos)
 {
     const qint64 portas = insere(QStringLiteral("INSERT INTO VISUAL_CHECK (TITULO, STATUS) VALUES ('PORTAS', 0) RETURNING ID"));
@@ -125,6 +126,21 @@ TEST_P(PatioLiberacaoExportacao, TheChecklistAndThePhotos)
     aba(2);
     clica(tela, QStringLiteral("cmdAtualizar"));
     EXPECT_EQ(fotos->topLevelItemCount(), 1);
+
+    // A unit read after it and refused by its pending instruction: "Atualizar Fotos" lists that unit's
+    // photos, not the last listed unit's under the new unit's folder.
+    const QString outro = numeroComDigito(QStringLiteral("ROZU300000"));
+    const qint64 outraVisita = recebida(outro);
+    executa(QStringLiteral("INSERT INTO FOTOS (CRUN_ID, FOTO_NOME_ARQUIVO, FOTO_CAMINHO) VALUES (?, 'b.jpg', 'F:\\Fotos\\b.jpg')"),
+            {outraVisita});
+    instrucao(outraVisita);
+    preenche(QStringLiteral("txtCntr"), outro, QStringLiteral("txtPlaca"));
+    fechaAvulsas();
+    mostra(tela);
+    aba(2);
+    clica(tela, QStringLiteral("cmdAtualizar"));
+    ASSERT_EQ(fotos->topLevelItemCount(), 1);
+    EXPECT_EQ(fotos->topLevelItem(0)->text(0), QStringLiteral("b.jpg"));
 }
 
 TEST(ArquivosFotosPasta, AFolderAndARelativePathMakeOneStoredPath)

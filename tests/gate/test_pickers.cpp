@@ -5,6 +5,8 @@
 // markers, the export list's search and ordering, and the plans of the lists.
 #include "TelaPortaria.h"
 
+#include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "gate/dados/PreCadastros.h"
 #include "gate/frmRelTruck.h"
 #include "gate/frmRelTruckComum.h"
@@ -384,11 +386,11 @@ TEST_P(Pickers, ClosingWithoutAChoiceHandsNothing)
     }
 }
 
-// A row another workstation closed (or moved to another plate) after the list was read hands nothing
-// over, and the picker closes and enables the screen again. A row still open that lacks a reference
-// of its kind (a road transfer without its port or its terminal) is handed over as its id alone: no
-// box is written.
-TEST_P(Pickers, ARowClosedMeanwhileIsNotHandedOverAndARowLackingAReferenceHandsOnlyItsId)
+// A row another workstation closed (or moved to another plate) after the list was read, and a row
+// still open that lacks a reference of its kind (a road transfer without its port or its terminal),
+// are handed over as their id alone: the screen takes the id, no box is written, and the picker
+// closes and enables the screen again.
+TEST_P(Pickers, ARowClosedMeanwhileOrLackingAReferenceHandsOnlyItsId)
 {
     const qint64 b = booking(QStringLiteral("BKG-1"));
     auto outra = banco().outraConexao();
@@ -396,12 +398,11 @@ TEST_P(Pickers, ARowClosedMeanwhileIsNotHandedOverAndARowLackingAReferenceHandsO
         const char* caso;
         PreCad linha;
         QString mudanca;   // run on another connection after the list was read
-        bool entregue;
     } casos[] = {
-        {"fechada", {.bkgId = b}, QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?"), false},
-        {"outra placa", {.bkgId = b}, QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PLACA = 'OUT9R00' WHERE PRECAD_ID = ?"), false},
-        {"sem porto", {.bkgId = b, .portId = kNulo}, {}, true},
-        {"sem terminal", {.bkgId = b, .termId = kNulo}, {}, true},
+        {"fechada", {.bkgId = b}, QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?")},
+        {"outra placa", {.bkgId = b}, QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PLACA = 'OUT9R00' WHERE PRECAD_ID = ?")},
+        {"sem porto", {.bkgId = b, .portId = kNulo}, {}},
+        {"sem terminal", {.bkgId = b, .termId = kNulo}, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -417,16 +418,60 @@ TEST_P(Pickers, ARowClosedMeanwhileIsNotHandedOverAndARowLackingAReferenceHandsO
         duploClique(picker->grade(), 0);
         EXPECT_TRUE(!vivo || !vivo->isVisible());
         EXPECT_TRUE(abridor->isEnabled());
-        if (c.entregue) {
-            ASSERT_EQ(abridor->recebidos.size(), 1);
-            EXPECT_EQ(abridor->recebidos.first().precadId, id);
-            EXPECT_FALSE(abridor->recebidos.first().completo);
-        } else {
-            EXPECT_TRUE(abridor->recebidos.isEmpty());
-        }
+        ASSERT_EQ(abridor->recebidos.size(), 1);
+        EXPECT_EQ(abridor->recebidos.first().precadId, id);
+        EXPECT_FALSE(abridor->recebidos.first().completo);
         for (QLineEdit* e : abridor->findChildren<QLineEdit*>())
             EXPECT_EQ(e->text(), QStringLiteral("ANTES")) << e->objectName().toStdString();
     }
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+// A gate-out screen that keeps its look-ups in a fill place: the boxes a picked truck wrote (the
+// driver, the booking, the carrier's code, whose name waits for the box's own check) go with the
+// screen's next look-up, but for what the clerk typed over.
+TEST_P(Pickers, APickedTrucksBoxesGoWithTheScreensNextLookUp)
+{
+    const qint64 b = booking(QStringLiteral("BKG-TRA-1"));
+    preCad({.bkgId = b, .minutos = 10});
+    preCad({.bkgId = b, .motorista = QStringLiteral("maria souza"), .minutos = 20});
+
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("frmSaidaComLugar"));
+    auto* lugar = new Preenchimento(&tela);
+    auto* l = new QVBoxLayout(&tela);
+    QMap<QString, QLineEdit*> caixas;
+    for (const char* nome : {"txtPlaca", "txtMotorista", "txtCodTransp", "txtDoc"}) {
+        auto* caixa = new QLineEdit(&tela);
+        caixa->setObjectName(QLatin1String(nome));
+        l->addWidget(caixa);
+        caixas.insert(QLatin1String(nome), caixa);
+    }
+    auto* cboTransp = new ComboNome(&tela);
+    l->addWidget(cboTransp);
+    auto* transportadora = new ParCodigoNome(caixas.value(QStringLiteral("txtCodTransp")), cboTransp,
+                                             {.tabela = QStringLiteral("TRANSPORT"), .campoCodigo = QStringLiteral("TRANSP_CODE"),
+                                              .campoNome = QStringLiteral("TRANSP_NOME"), .campoId = QStringLiteral("TRANSP_ID")});
+    mostra(&tela);
+    QList<dados::CaminhaoPreCadastrado> recebidos;
+    auto* picker = guarda(frmRelTruckLibTransf::abre(&tela, QStringLiteral("ABC1D23"), QStringLiteral("TRA"),
+                                                     [&](const dados::CaminhaoPreCadastrado& k) {
+                                                         recebidos << k;
+                                                         portaria::preencheCaixasDoCaminhao(&tela, k);
+                                                     }));
+    duploClique(picker->grade(), 1);
+    ASSERT_EQ(recebidos.size(), 1);
+    EXPECT_EQ(caixas.value(QStringLiteral("txtMotorista"))->text(), QStringLiteral("MARIA SOUZA"));
+    EXPECT_EQ(caixas.value(QStringLiteral("txtCodTransp"))->text(), QStringLiteral("RAP"));
+    EXPECT_FALSE(transportadora->temEscolha());   // the code's check has not run
+    EXPECT_EQ(caixas.value(QStringLiteral("txtDoc"))->text(), QStringLiteral("BKG-TRA-1"));
+    digita(&tela, QStringLiteral("txtDoc"), QStringLiteral("X"));
+    const QString digitado = caixas.value(QStringLiteral("txtDoc"))->text();
+
+    lugar->novaConsulta();
+    EXPECT_EQ(caixas.value(QStringLiteral("txtMotorista"))->text(), QString());
+    EXPECT_EQ(caixas.value(QStringLiteral("txtCodTransp"))->text(), QString());
+    EXPECT_EQ(caixas.value(QStringLiteral("txtDoc"))->text(), digitado);
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
