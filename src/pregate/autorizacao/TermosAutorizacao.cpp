@@ -212,7 +212,7 @@ PainelTermoPdf::PainelTermoPdf(QWidget* pai)
 
     escolheArquivos = [](QWidget* p) {
         return QFileDialog::getOpenFileNames(p, QStringLiteral("Selecione o arquivo"), QDir::homePath(),
-                                             QStringLiteral("Arquivo PDF (*.pdf *.PDF);;Todos Arquivos(Todas as Extensões) (*)"));
+                                             QStringLiteral("Arquivos (*.pdf *.PDF);;Todos Arquivos(Todas as Extensões) (*)"));
     };
     habilitaExclusao(false);
 }
