@@ -419,13 +419,21 @@ TEST_P(TelaAutorizacao, AnotherPartyFoundByCnpjIsStoredAndShownAgain)
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT CLIENTE_EMAIL_TERMO FROM CLIENTES WHERE CLIENTE_ID = 14")).isNull());
     EXPECT_EQ(prompts.textos().size(), 1);   // the question only: no term address warning for "Outros"
 
+    // The broker's CNPJ stored with blanks: the party shown again, and saved again as that broker.
     executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'F' WHERE PRECAD_ID = ?"), {id});
+    executa(QStringLiteral("UPDATE DESPACH SET DESP_CNPJ = ? WHERE DESP_ID = 902"), {QStringLiteral(" ") + kCnpjGama + QStringLiteral(" ")});
     clica(fila, QStringLiteral("cmdAtualiza"));
     f = autoriza(fila, id);
     ASSERT_TRUE(f);
     EXPECT_TRUE(acha<QRadioButton>(f, QStringLiteral("optDesp"))->isChecked());
     EXPECT_EQ(texto(f, QStringLiteral("rozCNPJ")), kCnpjGama);
     EXPECT_EQ(texto(f, QStringLiteral("txtNome")), QStringLiteral("GAMA COMUM"));
+    clica(f, QStringLiteral("chkAutor"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_FALSE(f);
+    EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), 902);
 }
 
 // "À Definir" authorises without a payer and keeps what was stored of the authorisation.

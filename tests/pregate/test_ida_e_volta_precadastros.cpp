@@ -504,6 +504,19 @@ std::vector<TelaIdaEVolta> telasDoCatalogo()
 
 class IdaEVoltaPreCadRecebCatalogo : public IdaEVoltaPreCadastros {};
 
+// The authorisation through the rows built from the catalogue: markers, nulls and blanks in the stored
+// contact, value and dates. The payer's id is the one the option shows (the importer's), which the save
+// writes whatever was stored.
+std::vector<TelaIdaEVolta> autorizacaoDoCatalogo()
+{
+    TelaIdaEVolta t = kTelasAutorizacao[0];
+    t.nome = "AutorizacaoRecebimento_Catalogo";
+    t.semMarcador = {QStringLiteral("PRECAD_PAGADOR_ID")};
+    return {t};
+}
+
+class IdaEVoltaAutorizacaoCatalogo : public IdaEVoltaPreCadastros {};
+
 QV_IDA_E_VOLTA(IdaEVoltaPreCadastros)
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasPreCadastros), nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(PreCadastrosTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
@@ -511,6 +524,8 @@ INSTANTIATE_TEST_SUITE_P(Autorizacao, IdaEVoltaPreCadastros, combinaIdaEVolta(kT
 INSTANTIATE_TEST_SUITE_P(AutorizacaoTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(autorizacaoComTextosLargos()), nomeIdaEVolta);
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaPreCadRecebCatalogo)
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadRecebCatalogo, combinaIdaEVolta(telasDoCatalogo()), nomeIdaEVolta);
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaAutorizacaoCatalogo)
+INSTANTIATE_TEST_SUITE_P(Autorizacao, IdaEVoltaAutorizacaoCatalogo, combinaIdaEVolta(autorizacaoDoCatalogo()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

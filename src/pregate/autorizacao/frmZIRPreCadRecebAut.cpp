@@ -436,6 +436,7 @@ void frmZIRPreCadRecebAut::carrega()
             if (p.pagadorId)
                 if (const auto cnpj = dados::cnpjDoDespachante(c, *p.pagadorId)) {
                     registro_->preenche(rozCNPJ, *cnpj, Preenchimento::Modo::Correcao, aparaEspacos(*cnpj));
+                    outroGuardado_ = p.pagadorId;
                     procuraCnpj();
                 }
         }
@@ -643,6 +644,7 @@ void frmZIRPreCadRecebAut::optDespClick()
     limpaPagador();
     // Another party is named by the CNPJ typed from here on.
     outroId_.reset();
+    outroGuardado_.reset();
 }
 
 void frmZIRPreCadRecebAut::optDefinerClick()
@@ -671,11 +673,13 @@ void frmZIRPreCadRecebAut::procuraCnpj()
                 poeRegistroPagador(registro_, txtNome, a->nome);
             }
         } else if (optImp->isChecked() || optDesp->isChecked()) {
-            if (const auto r = dados::clientePorCnpj(c, texto))
-                mostraCliente(*r, false);
-            // The other party is recorded by its broker's id, the one every screen reads it by.
+            const auto r = dados::clientePorCnpj(c, texto);
+            // The other party is recorded by its broker's id, the one every screen reads it by; while
+            // the box shows the stored broker's CNPJ, that broker (its CNPJ may be stored with blanks).
             if (optDesp->isChecked())
-                outroId_ = dados::despachantePorCnpj(c, texto);
+                outroId_ = outroGuardado_ && registro_->intocada(rozCNPJ) ? outroGuardado_ : dados::despachantePorCnpj(c, texto);
+            if (r)
+                mostraCliente(*r, false);
             desabilitaRegistro();
         } else if (optTransp->isChecked()) {
             if (const auto r = dados::transportadoraPorCnpj(c, texto))

@@ -86,6 +86,7 @@ private:
     qint64 transportadoraId_ = 0;      // TRANSP_ID
     qint64 armadorId_ = 0;             // ARM_ID
     std::optional<qint64> outroId_;    // DESP_ID of the broker holding the CNPJ looked up under "Outros"
+    std::optional<qint64> outroGuardado_;   // the stored "Outros" broker, while its CNPJ is the one shown
 
     QTabWidget* SSTab1 = nullptr;
     // "Recebimento"
