@@ -373,9 +373,10 @@ void PainelTermoPdf::exclui()
                     QFile::remove(local);
             });
         } catch (const std::exception& e) {
-            // Any other failure ends the deletion (the transaction already rolled back).
+            // Any other failure ends the deletion (the transaction already rolled back); the buttons
+            // stay as they were.
             erro(descricaoDaFalha(e), kAtencao);
-            break;
+            return;
         }
         delete lista->takeTopLevelItem(i);
         atualizaContagem();

@@ -14,10 +14,14 @@ QString textoDe(const db::Leitor& l, const QString& coluna)
     return l.nulo(coluna) ? QString() : l.texto(coluna).trimmed();
 }
 
-// A number as the grid shows it: its plain text, empty for null.
+// A number as it is stored, in the workstation's decimal separator without grouping; empty for null.
 QString numeroDe(const db::Leitor& l, const QString& coluna)
 {
-    return l.nulo(coluna) ? QString() : QString::number(l.numero(coluna), 'g', 15);
+    if (l.nulo(coluna))
+        return QString();
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(l.numero(coluna), 'f', QLocale::FloatingPointShortest);
 }
 
 // A measure of a damage line as the grid shows it ("##,##0.00" in the workstation's separators),
