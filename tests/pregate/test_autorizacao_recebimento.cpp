@@ -383,10 +383,19 @@ TEST_P(TelaAutorizacao, EachPayerKindIsRecordedWithItsCodesAndId)
               QStringLiteral("TERMO@TRM.COM"));
 }
 
-// "Outros" is a client found by its CNPJ: the save stores that client, and the form opens on it again.
+// "Outros" is a customs broker the client register shows by its CNPJ: the save stores the broker's id
+// (the one every screen reads a payer '4' by), the term address goes to the first client of that CNPJ
+// only, and the form opens on the party again.
 TEST_P(TelaAutorizacao, AnotherPartyFoundByCnpjIsStoredAndShownAgain)
 {
     const qint64 id = aguardando(kRecAgora.addSecs(-3600));
+    // A removed broker of the same CNPJ is not the party; another client of it keeps its address.
+    executa(QStringLiteral("INSERT INTO DESPACH (DESP_ID, DESP_CODE, DESP_NOME, DESP_CNPJ, DESP_COMPLETED) VALUES "
+                           "(901, 'VELHO', 'DESPACHANTE VELHO', ?, 'T'), (902, 'GAMA', 'GAMA DESPACHOS', ?, NULL), "
+                           "(903, 'OUTRO', 'OUTRO DESPACHANTE', '99888777000100', NULL)"),
+            {kCnpjGama, kCnpjGama});
+    executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ) VALUES (14, 'GM2', 'GAMA FILIAL', ?)"),
+            {kCnpjGama});
     frmAutPrecadRec* fila = abreFila();
     ASSERT_TRUE(fila);
     QPointer<frmZIRPreCadRecebAut> f = autoriza(fila, id);
@@ -404,18 +413,27 @@ TEST_P(TelaAutorizacao, AnotherPartyFoundByCnpjIsStoredAndShownAgain)
     EXPECT_FALSE(f);
     EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), QStringLiteral("O"));
     EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_TP_PAGADOR")).toString(), QStringLiteral("4"));
-    EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), kRecNaoVip);
+    EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), 902);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CLIENTE_EMAIL_TERMO FROM CLIENTES WHERE CLIENTE_ID = 13")).toString(),
               QStringLiteral("COMPRAS@GAMA.COM.BR"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT CLIENTE_EMAIL_TERMO FROM CLIENTES WHERE CLIENTE_ID = 14")).isNull());
     EXPECT_EQ(prompts.textos().size(), 1);   // the question only: no term address warning for "Outros"
 
+    // The broker's CNPJ stored with blanks: the party shown again, and saved again as that broker.
     executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'F' WHERE PRECAD_ID = ?"), {id});
+    executa(QStringLiteral("UPDATE DESPACH SET DESP_CNPJ = ? WHERE DESP_ID = 902"), {QStringLiteral(" ") + kCnpjGama + QStringLiteral(" ")});
     clica(fila, QStringLiteral("cmdAtualiza"));
     f = autoriza(fila, id);
     ASSERT_TRUE(f);
     EXPECT_TRUE(acha<QRadioButton>(f, QStringLiteral("optDesp"))->isChecked());
     EXPECT_EQ(texto(f, QStringLiteral("rozCNPJ")), kCnpjGama);
     EXPECT_EQ(texto(f, QStringLiteral("txtNome")), QStringLiteral("GAMA COMUM"));
+    clica(f, QStringLiteral("chkAutor"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_FALSE(f);
+    EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), 902);
 }
 
 // "À Definir" authorises without a payer and keeps what was stored of the authorisation.

@@ -1,6 +1,7 @@
 // Both pre-registrations' edit windows through the round trip of a stored row (tests/support/IdaEVolta.h):
 // the receipt pre-registration (frmZIRPreCadReceb, with the unit's register row it writes back) and the
-// release pre-registration (frmZIRPreCadastro), each opened for Alterar as the open list does.
+// release pre-registration (frmZIRPreCadastro), each opened for Alterar as the open list does; and the
+// import-return authorisation (frmZIRPreCadRecebAut) opened from its queue on a stored authorisation.
 
 #include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
@@ -8,6 +9,10 @@
 #include "support/Tela.h"
 
 #include "common/Teclado.h"
+#include "common/Texto.h"
+#include "pregate/autorizacao/frmAutPrecadRec.h"
+#include "pregate/autorizacao/frmZIRPreCadRecebAut.h"
+#include "pregate/dados/AutorizacaoRecebimento.h"
 #include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "shell/Repasse.h"
@@ -15,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QLocale>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -332,6 +338,143 @@ const TelaIdaEVolta kTelasPreCadastros[] = {
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADASTRO WHERE PRECAD_ID = ?"), {a}); }},
 };
 
+// ---- Import-return authorisation --------------------------------------------------------------------
+
+// Both receipt rows waiting for their authorisation ('F'), each with a stored one of its importer as
+// payer: A with a moment with seconds, a value with decimals, a contact in lower case with an apostrophe;
+// B with other values in every box. One damage line charged to the third party (the seeded paying
+// party 4), which the lines' rules
+// (no franchise, no hour, no Saturday rule) leave to the clerk.
+LinhasIdaEVolta semeiaAutorizacao(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta l = semeiaPreCadReceb(x);
+    db::Connection& c = x.c;
+    c.exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_CNPJ = '11222333000181', CLIENTE_EMAIL_TERMO = 'TERMO@ALFA.COM.BR' WHERE CLIENTE_ID = 11"));
+    c.exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_CNPJ = '44555666000181', CLIENTE_EMAIL_TERMO = 'TERMO@BETA.COM.BR' WHERE CLIENTE_ID = 12"));
+    c.exec(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_ID, DAMAG_CODE, DAMAG_NOME) VALUES (71, 'DT', 'DENTED')"));
+    c.exec(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_ID, LOCAL_CODE, LOCAL_NOME) VALUES (72, 'DX1N', 'DOOR LEFT')"));
+    c.exec(QStringLiteral("INSERT INTO SERVICOS (SERV_ID, SERV_CODE, SERV_NOME, SERV_TP_SERV) VALUES (81, 'REP', 'REPARO', 'E')"));
+    const auto guarda = [&](qint64 id, const QVariantList& v) {
+        QVariantList p = v;
+        p << id;
+        c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'F', PRE_STATUS = 'AR', PRECAD_CLIENTE_TIPO = 'I', "
+                              "PRECAD_TP_PAGADOR = '1', PRECAD_PAGADOR_ID = CLIENTE_ID, PRECAD_DT_INCLUSAO = ?, "
+                              "PRECAD_DT_AUTORIZACAO = ?, PRECAD_AUT_CONTATO = ?, PRECAD_DT_CONFIG_PAG = ?, PRECAD_VL_AVARIA = ? "
+                              "WHERE PRECAD_ID = ?"),
+               p);
+        const QVariant esmt = c.scalar(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID) VALUES (?) RETURNING ESMT_ID"), {id});
+        c.exec(QStringLiteral("INSERT INTO PRE_ITENS_ESTIMATIVA (ESMT_ID, PRECAD_ID, ITES_ITEM, SERV_ID, RESPO_ID, LOCAL_ID, DAMAG_ID, "
+                              "ITES_RESPONSAVEL, ITES_QUANT, ITES_VLR_TOT_MAT_CB, ITES_VLR_TOT_HH_CB) VALUES (?, ?, 1, 81, 4, 72, 71, 'T', 1, 100, 50)"),
+               {esmt, id});
+    };
+    guarda(l.a, {QDateTime(QDate(2026, 3, 10), QTime(9, 0, 1)), QDateTime(QDate(2026, 3, 10), QTime(0, 45, 27)),
+                 QStringLiteral(" jo'ão da silva "), QDate(2026, 3, 12), 1234567.89});
+    guarda(l.b, {QDateTime(QDate(2026, 4, 21), QTime(8, 0)), QDateTime(QDate(2026, 4, 21), QTime(7, 30)), QStringLiteral("MARIA"),
+                 QDate(2026, 4, 30), 80});
+    return l;
+}
+
+// "Autorizar" on the queue: a new form for each pre-registration, on the tab of the authorisation.
+QWidget* mostraAutorizacao(ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    delete anterior;
+    processa();
+    auto* f = new frmZIRPreCadRecebAut(id, qobject_cast<frmAutPrecadRec*>(tela));
+    mostra(f);
+    f->resize(1200, 900);
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    processa();
+    return f;
+}
+
+// The clerk confirms the authorisation: "Confirma Autorização" ticked, Gravar, Yes.
+void gravaAutorizacao(ContextoIdaEVolta& x, QWidget* f)
+{
+    if (auto* confirma = f->findChild<QCheckBox*>(QStringLiteral("chkAutor")))
+        confirma->setChecked(true);
+    x.prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+}
+
+const QDateTime kAutorizacaoA(QDate(2026, 3, 10), QTime(0, 45, 27));
+
+const QList<CaixaDigitada> kCaixasAutorizacao{
+    // The value reads with "0" in front: a sign makes no number; empty is 0.
+    {.caixa = QStringLiteral("txtVlr"), .coluna = QStringLiteral("PRECAD_VL_AVARIA"), .esperado = lidoComZeroNaFrente},
+    // A typed day takes the hour the box shows; an emptied date keeps the stored moment.
+    {.caixa = QStringLiteral("rozAuto"),
+     .coluna = QStringLiteral("PRECAD_DT_AUTORIZACAO"),
+     .tipo = CaixaDigitada::Tipo::Data,
+     .esperado = [](const QString& t) -> QVariant {
+         if (t.isEmpty())
+             return kAutorizacaoA;
+         return t == QLatin1String("15/03/2026") ? QVariant(QDateTime(QDate(2026, 3, 15), QTime(0, 45))) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozAuto"), t); }},
+    // A typed hour on the date shown; an emptied hour with a date is no moment: refused.
+    {.caixa = QStringLiteral("rozHora"),
+     .coluna = QStringLiteral("PRECAD_DT_AUTORIZACAO"),
+     .tipo = CaixaDigitada::Tipo::Hora,
+     .esperado = [](const QString& t) -> QVariant {
+         return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 10), QTime(8, 15))) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozHora"), t); }},
+    {.caixa = QStringLiteral("rozDtPgto"),
+     .coluna = QStringLiteral("PRECAD_DT_CONFIG_PAG"),
+     .tipo = CaixaDigitada::Tipo::Data,
+     .esperado = [](const QString& t) -> QVariant {
+         if (t.isEmpty())
+             return QDate(2026, 3, 12);
+         return t == QLatin1String("15/03/2026") ? QVariant(QDate(2026, 3, 15)) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozDtPgto"), t); }},
+};
+
+const TelaIdaEVolta kTelasAutorizacao[] = {
+    {.nome = "AutorizacaoRecebimento",
+     .tabela = QStringLiteral("PRECADRECEB"),
+     .campoId = QStringLiteral("PRECAD_ID"),
+     .colunas = {QStringLiteral("PRECAD_AUTOR"), QStringLiteral("PRECAD_CLIENTE_TIPO"), QStringLiteral("PRECAD_TP_PAGADOR"),
+                 QStringLiteral("PRECAD_PAGADOR_ID"), QStringLiteral("PRECAD_DT_INCLUSAO"), QStringLiteral("PRECAD_DT_AUTORIZACAO"),
+                 QStringLiteral("PRECAD_AUT_CONTATO"), QStringLiteral("PRECAD_DT_CONFIG_PAG"), QStringLiteral("PRECAD_VL_AVARIA")},
+     // The decision the save gives ('F' becomes 'L') and the moment it records it, by the server's clock.
+     .reescritas = {QStringLiteral("PRECAD_AUTOR"), QStringLiteral("PRECAD_DT_INCLUSAO")},
+     // The contact is stored without apostrophes, upper case and trimmed.
+     .normaliza = [](const QString& coluna, const QVariant& v) -> QVariant {
+         if (coluna == QLatin1String("PRECAD_AUT_CONTATO") && !v.isNull())
+             return aparaEspacos(semApostrofos(v.toString())).toUpper();
+         return v;
+     },
+     .semeia = semeiaAutorizacao,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* { return new frmAutPrecadRec(nullptr); },
+     .mostra = mostraAutorizacao,
+     .grava = gravaAutorizacao,
+     .fecha = fechaPreCad,
+     .caixas = kCaixasAutorizacao,
+     // The term address the save writes back on the payer's register row.
+     .outrasLinhas = {{.tabela = QStringLiteral("CLIENTES"),
+                       .campoId = QStringLiteral("CLIENTE_ID"),
+                       .colunas = {QStringLiteral("CLIENTE_EMAIL_TERMO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CLIENTE_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) {
+         o.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUT_CONTATO = 'OUTRA ESTACAO' WHERE PRECAD_ID = ?"), {a});
+     },
+     .outraExclui = [](db::Connection& o, qint64 a) {
+         o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ?"), {a});
+         o.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {a});
+         o.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a});
+     },
+     .mensagemExcluida = dados::kPreCadastroSemRegistro},
+};
+
+// The stored contact as wide as its column (wider than the box): shown and saved whole.
+std::vector<TelaIdaEVolta> autorizacaoComTextosLargos()
+{
+    return comTextosLargos(kTelasAutorizacao, {{"AutorizacaoRecebimento", {QStringLiteral("PRECAD_AUT_CONTATO")}}});
+}
+
 // The receipt row's texts as wide as their columns (a driver's name, a plate, a voyage and a B/L written
 // by the outside application): shown and saved whole, and none of them left in another row's save.
 std::vector<TelaIdaEVolta> telasComTextosLargos()
@@ -361,11 +504,28 @@ std::vector<TelaIdaEVolta> telasDoCatalogo()
 
 class IdaEVoltaPreCadRecebCatalogo : public IdaEVoltaPreCadastros {};
 
+// The authorisation through the rows built from the catalogue: markers, nulls and blanks in the stored
+// contact, value and dates. The payer's id is the one the option shows (the importer's), which the save
+// writes whatever was stored.
+std::vector<TelaIdaEVolta> autorizacaoDoCatalogo()
+{
+    TelaIdaEVolta t = kTelasAutorizacao[0];
+    t.nome = "AutorizacaoRecebimento_Catalogo";
+    t.semMarcador = {QStringLiteral("PRECAD_PAGADOR_ID")};
+    return {t};
+}
+
+class IdaEVoltaAutorizacaoCatalogo : public IdaEVoltaPreCadastros {};
+
 QV_IDA_E_VOLTA(IdaEVoltaPreCadastros)
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasPreCadastros), nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(PreCadastrosTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(Autorizacao, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasAutorizacao), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(AutorizacaoTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(autorizacaoComTextosLargos()), nomeIdaEVolta);
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaPreCadRecebCatalogo)
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadRecebCatalogo, combinaIdaEVolta(telasDoCatalogo()), nomeIdaEVolta);
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaAutorizacaoCatalogo)
+INSTANTIATE_TEST_SUITE_P(Autorizacao, IdaEVoltaAutorizacaoCatalogo, combinaIdaEVolta(autorizacaoDoCatalogo()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

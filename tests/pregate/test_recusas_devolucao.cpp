@@ -213,7 +213,10 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
     EXPECT_EQ(cabecalhos, (QStringList{"ID", "Item", "Servico", "Local", "Avarias", "Response.", "Qtys", "Hrs.", "Comp. ", "Larg."}));
     const QString respo = db().scalar(QStringLiteral("SELECT RESPO_CODE FROM REPARO_RESPONSE WHERE RESPO_ID = 4")).toString().trimmed();
     const QString itesId = db().scalar(QStringLiteral("SELECT ITES_ID FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ? AND ITES_ITEM = 1"), {a}).toString();
-    EXPECT_EQ(primeira, (QStringList{itesId, "00001", "SOLD", "LX1N", "DT", respo, "2", "1.5", "30", "20"}));
+    // The measures as "##,##0.00" in the workstation's separators.
+    const QLocale estacao;
+    EXPECT_EQ(primeira, (QStringList{itesId, "00001", "SOLD", "LX1N", "DT", respo, estacao.toString(2.0, 'f', 2),
+                                     estacao.toString(1.5, 'f', 2), estacao.toString(30.0, 'f', 2), estacao.toString(20.0, 'f', 2)}));
     // The line's detail on a Brazilian workstation: the quantity unformatted in its separators, a null
     // length, width or hours as an empty label.
     {

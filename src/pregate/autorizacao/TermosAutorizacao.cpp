@@ -212,7 +212,7 @@ PainelTermoPdf::PainelTermoPdf(QWidget* pai)
 
     escolheArquivos = [](QWidget* p) {
         return QFileDialog::getOpenFileNames(p, QStringLiteral("Selecione o arquivo"), QDir::homePath(),
-                                             QStringLiteral("Arquivo PDF (*.pdf *.PDF);;Todos Arquivos(Todas as Extensões) (*)"));
+                                             QStringLiteral("Arquivos (*.pdf *.PDF);;Todos Arquivos(Todas as Extensões) (*)"));
     };
     habilitaExclusao(false);
 }
@@ -373,9 +373,10 @@ void PainelTermoPdf::exclui()
                     QFile::remove(local);
             });
         } catch (const std::exception& e) {
-            // Any other failure ends the deletion (the transaction already rolled back).
+            // Any other failure ends the deletion (the transaction already rolled back); the buttons
+            // stay as they were.
             erro(descricaoDaFalha(e), kAtencao);
-            break;
+            return;
         }
         delete lista->takeTopLevelItem(i);
         atualizaContagem();

@@ -253,8 +253,8 @@ void frmConsRecusas::filtrar()
     }
     dados::FiltroRecusas f;
     if (chkData->isChecked()) {
-        // The pickers keep seconds the user cannot see; the range is compared as they hold it.
-        if (dtpDtInicial->dateTime() == dtpDtFinal->dateTime()) {
+        // The pickers keep seconds the user cannot see; the range is compared to the second.
+        if (dtpDtInicial->dateTime().toSecsSinceEpoch() == dtpDtFinal->dateTime().toSecsSinceEpoch()) {
             aviso(QStringLiteral("Filtro por faixa de Data Invalido !"));
             return;
         }

@@ -7,10 +7,12 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/PainelArquivos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "common/Vinculador.h"
 #include "pregate/ArquivosPreCadastro.h"
 #include "pregate/EdicaoPreCadastro.h"
 #include "pregate/autorizacao/TermosAutorizacao.h"
@@ -77,19 +79,18 @@ bool horaVazia(const QLineEdit* caixa)
     return t == kHoraVazia || aparaEspacos(caixa->text()).isEmpty() || caixa->text() == QLatin1String(":");
 }
 
-// The value box read as the Brazilian form writes it ("1.234,50"), or plainly ("1234.50"); empty is 0.
+// The value box read with "0" put in front of its text: empty is 0, a sign makes no number.
 std::optional<double> valorDaCaixa(const QString& texto)
 {
-    const QString t = aparaEspacos(texto);
-    if (t.isEmpty())
+    if (aparaEspacos(texto).isEmpty())
         return 0.0;
-    bool ok = false;
-    double v = kBrasil.toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
+    return leNumeroSemSinal(texto);
+}
+
+// A text of the save as the authorisation stores it: no apostrophes, upper case, trimmed.
+QString normalizaTexto(const QString& t)
+{
+    return aparaEspacos(semApostrofos(t)).toUpper();
 }
 
 QString maiusculo(const std::optional<QString>& t)
@@ -102,6 +103,12 @@ bool preenchido(const std::optional<QString>& t)
     return t && !aparaEspacos(*t).isEmpty();
 }
 
+// A box of the payer's record takes the register's text as shown.
+void poeRegistroPagador(Preenchimento* lugar, QLineEdit* caixa, const QString& texto)
+{
+    lugar->preenche(caixa, texto, Preenchimento::Modo::Correcao, texto);
+}
+
 }  // namespace
 
 frmZIRPreCadRecebAut::frmZIRPreCadRecebAut(qint64 precadId, frmAutPrecadRec* fila, QWidget* pai)
@@ -112,7 +119,11 @@ frmZIRPreCadRecebAut::frmZIRPreCadRecebAut(qint64 precadId, frmAutPrecadRec* fil
     setObjectName(QStringLiteral("frmZIRPreCadRecebAut"));
     setWindowTitle(QStringLiteral("Autorização de Recebimento"));
     setProperty("qvSemMaximizar", true);
+    guardado_ = new Preenchimento(this);
+    registro_ = new Preenchimento(this);
     monta();
+    // The look-ups find the payer by the CNPJ in its box: a new one does not empty it.
+    registro_->mantem(rozCNPJ);
     // The queue waits, disabled, until this form closes.
     if (fila_)
         fila_->setEnabled(false);
@@ -363,7 +374,6 @@ void frmZIRPreCadRecebAut::carrega()
                                         QStringLiteral("PRECAD_DT_AUTORIZACAO"), QStringLiteral("PRECAD_DT_CONFIG_PAG")});
         retrato_.defineMensagens(QString(), dados::kPreCadastroSemRegistro);
         retrato_.tira(c, precadId_);
-        autorizacaoGuardada_ = QDateTime();
         const std::optional<dados::PreCadParaAutorizacao> lido = dados::preCadastroParaAutorizacao(c, precadId_);
         if (!lido) {
             retrato_.esquece();
@@ -422,29 +432,32 @@ void frmZIRPreCadRecebAut::carrega()
         } else if (tp == QLatin1String("4")) {
             optDesp->setChecked(true);
             optDespClick();
-            // Another party is a client found by its CNPJ, and is stored by its client id.
+            // Another party is stored by its broker's id: the broker's CNPJ finds it again.
             if (p.pagadorId)
-                if (const auto outro = dados::clientePorId(c, *p.pagadorId); outro && outro->cnpj) {
-                    rozCNPJ->setText(aparaEspacos(*outro->cnpj));
+                if (const auto cnpj = dados::cnpjDoDespachante(c, *p.pagadorId)) {
+                    registro_->preenche(rozCNPJ, *cnpj, Preenchimento::Modo::Correcao, aparaEspacos(*cnpj));
+                    outroGuardado_ = p.pagadorId;
                     procuraCnpj();
                 }
         }
-        // The stored authorisation over what the option put there.
+        // The stored authorisation over what the option put there; a null leaves the option's fill.
+        // While a box still shows it, the save writes the stored value itself (seconds, decimals, a
+        // contact wider than its box).
+        using Modo = Preenchimento::Modo;
         if (p.dataPagamento.isValid()) {
             defineMascara(rozDtPgto, kMascaraData);
-            rozDtPgto->setText(p.dataPagamento.toString(QStringLiteral("dd/MM/yyyy")));
+            guardado_->preenche(rozDtPgto, p.dataPagamento, Modo::NovaLinha, p.dataPagamento.toString(QStringLiteral("dd/MM/yyyy")));
         }
-        autorizacaoGuardada_ = p.dataAutorizacao;
         if (p.dataAutorizacao.isValid()) {
             defineMascara(rozAuto, kMascaraData);
-            rozAuto->setText(p.dataAutorizacao.toString(QStringLiteral("dd/MM/yyyy")));
+            guardado_->preenche(rozAuto, p.dataAutorizacao, Modo::NovaLinha, p.dataAutorizacao.toString(QStringLiteral("dd/MM/yyyy")));
             defineMascara(rozHora, kMascaraHora);
-            rozHora->setText(p.dataAutorizacao.toString(QStringLiteral("HH:mm")));
+            guardado_->preenche(rozHora, p.dataAutorizacao, Modo::NovaLinha, p.dataAutorizacao.toString(QStringLiteral("HH:mm")));
         }
         if (p.contato)
-            txtContato->setText(*p.contato);
+            guardado_->preenche(txtContato, aparaEspacos(*p.contato), Modo::NovaLinha);
         if (p.valor)
-            txtVlr->setText(numero(p.valor));
+            guardado_->preenche(txtVlr, *p.valor, Modo::NovaLinha, numero(p.valor));
 
         if (const auto termo = dados::termoDoPreCadastro(c, precadId_)) {
             if (!termo->nome) {
@@ -497,6 +510,10 @@ void frmZIRPreCadRecebAut::carrega()
 
 void frmZIRPreCadRecebAut::limpaPagador()
 {
+    // Nothing shown before the reset reaches the save.
+    guardado_->novaConsulta();
+    registro_->novaConsulta();
+    registro_->esquece(rozCNPJ);
     for (QLineEdit* e : {txtNome, txtTel, txtFax, txtEnd, txtCidade})
         e->clear();
     cboEstado->setCurrentIndex(-1);
@@ -526,52 +543,50 @@ void frmZIRPreCadRecebAut::desabilitaRegistro()
 
 void frmZIRPreCadRecebAut::selecionaEstado(const std::optional<QString>& codigo)
 {
-    if (!codigo)
-        return;
-    const int i = estadosBrasileiros().indexOf(*codigo);
-    if (i >= 0)
-        cboEstado->setCurrentIndex(i);
+    // The stored code as it is; one not in the list leaves the selection.
+    if (codigo && estadosBrasileiros().contains(*codigo))
+        registro_->preenche(cboEstado, *codigo, Preenchimento::Modo::Correcao);
 }
 
 void frmZIRPreCadRecebAut::mostraCliente(const dados::RegistroPagador& r, bool daOpcao)
 {
     importadorId_ = r.id;
-    txtNome->setText(aparaEspacos(r.nome));
+    poeRegistroPagador(registro_, txtNome, aparaEspacos(r.nome));
     if (preenchido(r.cep))
-        rozCep->setText(maiusculo(r.cep));
-    txtCidade->setText(maiusculo(r.cidade));
-    txtEnd->setText(maiusculo(r.endereco));
+        poeRegistroPagador(registro_, rozCep, maiusculo(r.cep));
+    poeRegistroPagador(registro_, txtCidade, maiusculo(r.cidade));
+    poeRegistroPagador(registro_, txtEnd, maiusculo(r.endereco));
     if (preenchido(r.fax))
-        txtFax->setText(maiusculo(r.fax));
-    txtInsc->setText(maiusculo(r.inscricao));
+        poeRegistroPagador(registro_, txtFax, maiusculo(r.fax));
+    poeRegistroPagador(registro_, txtInsc, maiusculo(r.inscricao));
     if (daOpcao ? preenchido(r.telefone) : r.telefone.has_value())
-        txtTel->setText(maiusculo(r.telefone));
+        poeRegistroPagador(registro_, txtTel, maiusculo(r.telefone));
     if (preenchido(r.cnpj))
-        rozCNPJ->setText(maiusculo(r.cnpj));
+        poeRegistroPagador(registro_, rozCNPJ, maiusculo(r.cnpj));
     selecionaEstado(r.estado);
     const std::optional<QString>& email = daOpcao ? r.emailTermo : r.email;
     if (email)
-        txteMailTermo->setText(aparaEspacos(*email));
+        poeRegistroPagador(registro_, txteMailTermo, aparaEspacos(*email));
 }
 
 void frmZIRPreCadRecebAut::mostraTransportadora(const dados::RegistroPagador& r)
 {
     transportadoraId_ = r.id;
-    txtNome->setText(aparaEspacos(r.nome));
+    poeRegistroPagador(registro_, txtNome, aparaEspacos(r.nome));
     if (preenchido(r.cep))
-        rozCep->setText(maiusculo(r.cep));
-    txtCidade->setText(maiusculo(r.cidade));
-    txtEnd->setText(maiusculo(r.endereco));
+        poeRegistroPagador(registro_, rozCep, maiusculo(r.cep));
+    poeRegistroPagador(registro_, txtCidade, maiusculo(r.cidade));
+    poeRegistroPagador(registro_, txtEnd, maiusculo(r.endereco));
     if (preenchido(r.fax))
-        txtFax->setText(maiusculo(r.fax));
-    txtInsc->setText(maiusculo(r.inscricao));
+        poeRegistroPagador(registro_, txtFax, maiusculo(r.fax));
+    poeRegistroPagador(registro_, txtInsc, maiusculo(r.inscricao));
     if (preenchido(r.telefone))
-        txtTel->setText(maiusculo(r.telefone).remove(QLatin1Char('-')).remove(QLatin1Char(' ')));
+        poeRegistroPagador(registro_, txtTel, maiusculo(r.telefone).remove(QLatin1Char('-')).remove(QLatin1Char(' ')));
     if (preenchido(r.cnpj))
-        rozCNPJ->setText(maiusculo(r.cnpj));
+        poeRegistroPagador(registro_, rozCNPJ, maiusculo(r.cnpj));
     selecionaEstado(r.estado);
     if (r.emailTermo)
-        txteMailTermo->setText(aparaEspacos(*r.emailTermo));
+        poeRegistroPagador(registro_, txteMailTermo, aparaEspacos(*r.emailTermo));
 }
 
 void frmZIRPreCadRecebAut::optImpClick()
@@ -615,7 +630,7 @@ void frmZIRPreCadRecebAut::optDivEspClick()
         if (const auto a = dados::armadorPorCodigo(banco(), ArmCode)) {
             armadorId_ = a->id;
             if (a->cnpj) {
-                rozCNPJ->setText(*a->cnpj);
+                registro_->preenche(rozCNPJ, *a->cnpj, Preenchimento::Modo::Correcao, *a->cnpj);
                 procuraCnpj();
             }
         }
@@ -629,6 +644,7 @@ void frmZIRPreCadRecebAut::optDespClick()
     limpaPagador();
     // Another party is named by the CNPJ typed from here on.
     outroId_.reset();
+    outroGuardado_.reset();
 }
 
 void frmZIRPreCadRecebAut::optDefinerClick()
@@ -645,19 +661,25 @@ void frmZIRPreCadRecebAut::procuraCnpj()
         aviso(QStringLiteral("CNPJ Errado !"));
         return;
     }
+    if (!optDivEsp->isChecked() && !optImp->isChecked() && !optDesp->isChecked() && !optTransp->isChecked())
+        return;
     try {
         db::Connection& c = banco();
+        // A new look-up: what the previous one showed and the clerk did not type goes first.
+        registro_->novaConsulta();
         if (optDivEsp->isChecked()) {
             if (const auto a = dados::armadorAtivoPorCnpj(c, texto)) {
                 armadorId_ = a->id;
-                txtNome->setText(a->nome);
+                poeRegistroPagador(registro_, txtNome, a->nome);
             }
         } else if (optImp->isChecked() || optDesp->isChecked()) {
             const auto r = dados::clientePorCnpj(c, texto);
+            // The other party is recorded by its broker's id, the one every screen reads it by; while
+            // the box shows the stored broker's CNPJ, that broker (its CNPJ may be stored with blanks).
+            if (optDesp->isChecked())
+                outroId_ = outroGuardado_ && registro_->intocada(rozCNPJ) ? outroGuardado_ : dados::despachantePorCnpj(c, texto);
             if (r)
                 mostraCliente(*r, false);
-            if (optDesp->isChecked())
-                outroId_ = r ? std::optional<qint64>(r->id) : std::nullopt;
             desabilitaRegistro();
         } else if (optTransp->isChecked()) {
             if (const auto r = dados::transportadoraPorCnpj(c, texto))
@@ -745,32 +767,41 @@ void frmZIRPreCadRecebAut::gravar()
             a.comDados = !aDefinir;
             if (!aDefinir) {
                 // The boxes as they stand now; a text that is no date or number stops the save here.
-                const std::optional<QDate> dataAut = dataDaCaixa(rozAuto);
-                if (dataAut && !dataAut->isValid())
-                    return pregate::recusa(QStringLiteral("Data Invalida !"), rozAuto);
-                if (dataAut) {
-                    // A date without its hour is no moment of authorisation.
-                    if (horaVazia(rozHora))
-                        return pregate::recusa(QStringLiteral("Hora Invalida !"), rozHora);
-                    const QTime hora = QTime::fromString(textoMascarado(rozHora), QStringLiteral("HH:mm"));
-                    if (!hora.isValid())
-                        return pregate::recusa(QStringLiteral("Hora Invalida !"), rozHora);
-                    a.autorizacao = QDateTime(*dataAut, hora);
-                    // The boxes still showing the stored moment give it back whole, its seconds included.
-                    if (autorizacaoGuardada_.isValid() && autorizacaoGuardada_.date() == *dataAut &&
-                        autorizacaoGuardada_.time().hour() == hora.hour() && autorizacaoGuardada_.time().minute() == hora.minute())
-                        a.autorizacao = autorizacaoGuardada_;
+                // Boxes that still show the stored authorisation give it back whole.
+                if (guardado_->intocada(rozAuto) && guardado_->intocada(rozHora)) {
+                    a.autorizacao = guardado_->valor(rozAuto, QVariant()).toDateTime();
+                } else {
+                    const std::optional<QDate> dataAut = dataDaCaixa(rozAuto);
+                    if (dataAut && !dataAut->isValid())
+                        return pregate::recusa(QStringLiteral("Data Invalida !"), rozAuto);
+                    if (dataAut) {
+                        // A date without its hour is no moment of authorisation.
+                        if (horaVazia(rozHora))
+                            return pregate::recusa(QStringLiteral("Hora Invalida !"), rozHora);
+                        const QTime hora = QTime::fromString(textoMascarado(rozHora), QStringLiteral("HH:mm"));
+                        if (!hora.isValid())
+                            return pregate::recusa(QStringLiteral("Hora Invalida !"), rozHora);
+                        a.autorizacao = QDateTime(*dataAut, hora);
+                    }
                 }
-                const std::optional<QDate> pagamento = dataDaCaixa(rozDtPgto);
-                if (pagamento && !pagamento->isValid())
-                    return pregate::recusa(QStringLiteral("Data Invalida !"), rozDtPgto);
-                if (pagamento)
-                    a.pagamento = *pagamento;
-                const std::optional<double> v = valorDaCaixa(txtVlr->text());
-                if (!v)
-                    return pregate::recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlr);
-                a.valor = *v;
-                a.contato = aparaEspacos(semApostrofos(txtContato->text())).toUpper();
+                if (guardado_->intocada(rozDtPgto)) {
+                    a.pagamento = guardado_->valor(rozDtPgto, QVariant()).toDate();
+                } else {
+                    const std::optional<QDate> pagamento = dataDaCaixa(rozDtPgto);
+                    if (pagamento && !pagamento->isValid())
+                        return pregate::recusa(QStringLiteral("Data Invalida !"), rozDtPgto);
+                    if (pagamento)
+                        a.pagamento = *pagamento;
+                }
+                if (guardado_->intocada(txtVlr)) {
+                    a.valor = guardado_->valor(txtVlr, QVariant()).toDouble();
+                } else {
+                    const std::optional<double> v = valorDaCaixa(txtVlr->text());
+                    if (!v)
+                        return pregate::recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlr);
+                    a.valor = *v;
+                }
+                a.contato = normalizaTexto(guardado_->texto(txtContato, txtContato->text()).toString());
             }
 
             a.autor = escolhida == optDivEsp ? QStringLiteral("E") : QStringLiteral("L");
@@ -798,7 +829,7 @@ void frmZIRPreCadRecebAut::gravar()
                 a.tpPagador = QStringLiteral("5");
             }
             a.cnpj = rozCNPJ->text();
-            a.emailTermo = aparaEspacos(semApostrofos(txteMailTermo->text())).toUpper();
+            a.emailTermo = normalizaTexto(registro_->texto(txteMailTermo, txteMailTermo->text()).toString());
             a.placa = lblPlaca->text();
             a.numero = lblNumero->text();
             a.usuario = sessao().UsuarioLogin;

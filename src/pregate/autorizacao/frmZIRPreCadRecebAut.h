@@ -21,6 +21,7 @@ class QTableWidget;
 namespace qv {
 
 class PainelArquivos;
+class Preenchimento;
 class frmAutPrecadRec;
 namespace pregate {
 class PainelTermoPdf;
@@ -75,12 +76,17 @@ private:
     QString ArmCode;
     qint64 armIdPreCad_ = 0;
     QDateTime dataEntrada_;            // the pre-registration's date and time, to the minute
-    QDateTime autorizacaoGuardada_;    // the stored moment of authorisation, seconds included
     dados::RetratoLinha retrato_;      // the row as shown: another workstation's decision is not written over
+    // The fill places: the authorisation stored on the pre-registration (contact, value, dates), which
+    // only a payer option's reset empties, and the payer's register row that an option or a CNPJ
+    // look-up shows, which every new look-up empties first (but the CNPJ it looks up by).
+    Preenchimento* guardado_ = nullptr;
+    Preenchimento* registro_ = nullptr;
     qint64 importadorId_ = 0;          // CLIENTE_ID of the importer, or of the client a look-up found
     qint64 transportadoraId_ = 0;      // TRANSP_ID
     qint64 armadorId_ = 0;             // ARM_ID
-    std::optional<qint64> outroId_;    // CLIENTE_ID the look-up found under "Outros"
+    std::optional<qint64> outroId_;    // DESP_ID of the broker holding the CNPJ looked up under "Outros"
+    std::optional<qint64> outroGuardado_;   // the stored "Outros" broker, while its CNPJ is the one shown
 
     QTabWidget* SSTab1 = nullptr;
     // "Recebimento"

@@ -210,6 +210,24 @@ std::optional<ArmadorPagador> armadorAtivoPorCnpj(db::Connection& c, const QStri
                      cnpj);
 }
 
+std::optional<qint64> despachantePorCnpj(db::Connection& c, const QString& cnpj)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT DESP_ID FROM DESPACH WHERE DESP_CNPJ = ? AND DESP_COMPLETED IS NULL "
+                                       "ORDER BY DESP_ID LIMIT 1"),
+                        {cnpj});
+    if (!l.proxima())
+        return std::nullopt;
+    return l.inteiro(QStringLiteral("DESP_ID"));
+}
+
+std::optional<QString> cnpjDoDespachante(db::Connection& c, qint64 despId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT DESP_CNPJ FROM DESPACH WHERE DESP_ID = ?"), {despId});
+    if (!l.proxima())
+        return std::nullopt;
+    return comoEsta(l, QStringLiteral("DESP_CNPJ"));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The save
 
@@ -241,13 +259,18 @@ void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a, 
 
         insereLog(c, {aparaEspacos(a.placa), kRotinaAutorizacao, QStringLiteral("Autorizacao"), a.usuario, kTelaAutorizacao});
 
-        // The term address on the payer's register row(s) of that CNPJ; a CNPJ no row holds changes nothing.
+        // The term address on the payer's register row of that CNPJ, the first one as the look-ups find
+        // it (other rows that share the CNPJ keep theirs); a CNPJ no row holds changes nothing.
         if (a.registro != RegistroDoTermo::Nenhum && !a.cnpj.isEmpty()) {
             const QVariant email = textoOuNulo(a.emailTermo);
             if (a.registro == RegistroDoTermo::Cliente)
-                c.exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_EMAIL_TERMO = ? WHERE CLIENTE_CNPJ = ?"), {email, a.cnpj});
+                c.exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_EMAIL_TERMO = ? WHERE CLIENTE_ID = "
+                                      "(SELECT MIN(CLIENTE_ID) FROM CLIENTES WHERE CLIENTE_CNPJ = ?)"),
+                       {email, a.cnpj});
             else
-                c.exec(QStringLiteral("UPDATE TRANSPORT SET TRANSP_EMAIL_TERMO = ? WHERE TRANSP_CNPJ = ?"), {email, a.cnpj});
+                c.exec(QStringLiteral("UPDATE TRANSPORT SET TRANSP_EMAIL_TERMO = ? WHERE TRANSP_ID = "
+                                      "(SELECT MIN(TRANSP_ID) FROM TRANSPORT WHERE TRANSP_CNPJ = ?)"),
+                       {email, a.cnpj});
         }
 
         insereLog(c, {aparaEspacos(a.numero), kRotinaAutorizacao, QStringLiteral("Autorizacao"), a.usuario, kTelaAutorizacao});

@@ -90,6 +90,13 @@ std::optional<ArmadorPagador> armadorPorCodigo(db::Connection& c, const QString&
 // The first active, not removed line whose ARM_CNPJ is exactly the text.
 std::optional<ArmadorPagador> armadorAtivoPorCnpj(db::Connection& c, const QString& cnpj);
 
+// Another party ("Outros") is a customs broker: PRECAD_PAGADOR_ID of a payer '4' holds its DESP_ID, the
+// id every screen that shows the payer reads. The form finds the party by its CNPJ in the client
+// register; its broker is the first not removed DESPACH row with exactly that CNPJ (none: no id).
+std::optional<qint64> despachantePorCnpj(db::Connection& c, const QString& cnpj);
+// The broker's DESP_CNPJ as stored; nullopt when the row is gone or holds none.
+std::optional<QString> cnpjDoDespachante(db::Connection& c, qint64 despId);
+
 // ---------------------------------------------------------------------------------------------------
 // The save
 
@@ -114,7 +121,7 @@ struct AutorizacaoDaTela {
     QDate pagamento;                  // PRECAD_DT_CONFIG_PAG; invalid: kept
     double valor = 0;                 // PRECAD_VL_AVARIA
     RegistroDoTermo registro = RegistroDoTermo::Nenhum;
-    QString cnpj;                     // the register row is the one(s) with exactly this CNPJ
+    QString cnpj;                     // the register row is the first one with exactly this CNPJ
     QString emailTermo;               // upper case, trimmed, no apostrophes; empty writes null
     QString placa, numero, usuario;   // the log rows
 };

@@ -1,5 +1,7 @@
 #include "pregate/dados/RecusasDevolucao.h"
 
+#include <QLocale>
+
 namespace qv::dados {
 
 namespace {
@@ -12,10 +14,21 @@ QString textoDe(const db::Leitor& l, const QString& coluna)
     return l.nulo(coluna) ? QString() : l.texto(coluna).trimmed();
 }
 
-// A number as the grid shows it: its plain text, empty for null.
+// A number as it is stored, in the workstation's decimal separator without grouping; empty for null.
 QString numeroDe(const db::Leitor& l, const QString& coluna)
 {
-    return l.nulo(coluna) ? QString() : QString::number(l.numero(coluna), 'g', 15);
+    if (l.nulo(coluna))
+        return QString();
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(l.numero(coluna), 'f', QLocale::FloatingPointShortest);
+}
+
+// A measure of a damage line as the grid shows it ("##,##0.00" in the workstation's separators),
+// empty for null.
+QString medidaDe(const db::Leitor& l, const QString& coluna)
+{
+    return l.nulo(coluna) ? QString() : QLocale().toString(l.numero(coluna), 'f', 2);
 }
 
 }  // namespace
@@ -119,10 +132,10 @@ QList<LinhaRecusa> linhasDaRecusa(db::Connection& c, qint64 precadId)
         x.itesId = l.inteiro(QStringLiteral("ITES_ID"));
         x.item = l.nulo(QStringLiteral("ITES_ITEM")) ? QString()
                                                      : QStringLiteral("%1").arg(l.inteiro(QStringLiteral("ITES_ITEM")), 5, 10, QLatin1Char('0'));
-        x.quantidade = numeroDe(l, QStringLiteral("ITES_QUANT"));
-        x.comprimento = numeroDe(l, QStringLiteral("ITES_COMPRIMENTO"));
-        x.largura = numeroDe(l, QStringLiteral("ITES_LARGURA"));
-        x.horas = numeroDe(l, QStringLiteral("ITES_QTD_HORAS"));
+        x.quantidade = medidaDe(l, QStringLiteral("ITES_QUANT"));
+        x.comprimento = medidaDe(l, QStringLiteral("ITES_COMPRIMENTO"));
+        x.largura = medidaDe(l, QStringLiteral("ITES_LARGURA"));
+        x.horas = medidaDe(l, QStringLiteral("ITES_QTD_HORAS"));
         x.local = textoDe(l, QStringLiteral("LOCAL_CODE"));
         x.material = numeroDe(l, QStringLiteral("ITES_VLR_TOT_MAT_CB"));
         x.maoDeObra = numeroDe(l, QStringLiteral("ITES_VLR_TOT_HH_CB"));
