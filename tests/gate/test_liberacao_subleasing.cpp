@@ -1,8 +1,10 @@
 // The sub-leasing release (frmLibVzSubLeasing) on the real form and both engines: the unit with its
 // "SUL" pre-registration and LEN/booking document saved in one go and its receipt read back, the
-// document checks (a balance of 0 or less refused, a refused document never saved), the correction of
+// document checks (a balance of exactly 0 refused, a refused document never saved), the correction of
 // a released unit, and both leasing forms opened from the main menu.
 #include "TelaLiberacaoLeasing.h"
+
+#include "containers/regras/BaixaDoBooking.h"
 
 #include "gate/FormulariosPortaria.h"
 #include "common/Validadores.h"
@@ -89,9 +91,10 @@ TEST_P(LiberacaoSubLeasing, AReleaseWithItsPreRegistrationAndDocumentMovesBothBa
     EXPECT_EQ(form()->visitaLembrada(), 0);
 }
 
-// The document check: unknown, a type the booking does not carry, a balance of 0 and a negative one are
-// refused (Gravar disabled); a document refused for one unit is not taken by the next unit's save,
-// which checks it again while the box still shows it and writes nothing.
+// The document check: unknown, a type the booking does not carry and a balance of 0 are refused (Gravar
+// disabled); a document refused for one unit is not taken by the next unit's save, which checks it
+// again while the box still shows it and writes nothing. A negative balance passes the check and the
+// save refuses it with the booking's balance message.
 TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
 {
     noDeposito();
@@ -108,7 +111,6 @@ TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
     } casos[] = {
         {"XX-1", dados::kDocLenNaoCadastrado, QString()},
         {"len-r", dados::kTipoNaoConfereDocumento, QStringLiteral("LEN-R")},
-        {"LEN-N", dados::kDocumentoZerado, QStringLiteral("LEN-N")},
         {"LEN-0", dados::kDocumentoZerado, QStringLiteral("LEN-0")},
     };
     for (const auto& c : casos) {
@@ -135,6 +137,16 @@ TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
     // The save checks it again for this unit and refuses it in the check's own words: it is registered.
     EXPECT_EQ(prompts.textos(), QStringList{dados::kDocumentoZerado});
     EXPECT_FALSE(gravar()->isEnabled());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' OR BKG_ID IS NOT NULL")), 0);
+    EXPECT_EQ(integracoes(QStringLiteral("SLE")), 0);
+
+    prompts.limpa();
+    digitaDocumento(QStringLiteral("LEN-N"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(gravar()->isEnabled());
+    EXPECT_GT(form()->documentoLembrado(), 0);
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaldoBooking(QStringLiteral("LEN-N"))});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' OR BKG_ID IS NOT NULL")), 0);
     EXPECT_EQ(integracoes(QStringLiteral("SLE")), 0);
 }
