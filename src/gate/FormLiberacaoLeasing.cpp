@@ -328,6 +328,7 @@ void FormLiberacaoLeasing::esqueceUnidade()
     tamanho_.clear();
     prazos_ = {};
     armIdUnidade_ = 0;
+    unidadeRecusada_ = false;
     esqueceDocumento();
     esquecePreCadastro();
     esqueceDaTela();
@@ -372,8 +373,12 @@ void FormLiberacaoLeasing::Limpa()
         txtNBooking->clear();
         txtNBooking->setEnabled(true);
     }
-    if (txtNContrato)
+    if (txtNContrato) {
         txtNContrato->clear();
+        // A correction's reservation cannot be changed; a cleared screen takes one again.
+        if (tipo_ == Tipo::OnHire)
+            txtNContrato->setEnabled(true);
+    }
     if (txtDoc)
         txtDoc->clear();
     // A cleared screen holds no unit, document or truck.
@@ -687,17 +692,19 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
 void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
 {
     try {
-        // The chosen row is read again; the pick keeps its id, its booking's line and its appointment
-        // and writes only texts and tags (the off-hire and sale screens' boxes, the combos showing the
-        // codes written), with no check, no type test and no CPF.
+        // Picked from the on-hire and sub-leasing screens, a row changes nothing: the plate keeps the
+        // first row's pre-registration and appointment.
+        if (tipo_ != Tipo::OffHire && tipo_ != Tipo::Venda)
+            return;
+        // The chosen row is read again; the pick keeps its id and writes only texts and tags (the
+        // off-hire and sale screens' boxes, the combos showing the codes written), with no check, no
+        // type test and no CPF.
         const QList<dados::PreCadastroLeasing> r =
             dados::preCadastrosLeasingDaPlaca(banco(), mot->txtPlaca->text(), tipoPreCadastro(), precadId);
         if (r.isEmpty())
             return;
         const dados::PreCadastroLeasing& p = r.first();
         lembraPreCadastro(p.precadId, p.agId.value_or(0));
-        if (tipo_ != Tipo::OffHire && tipo_ != Tipo::Venda)
-            return;
         // A null name leaves the box as it was; a blank one empties it.
         if (p.motorista)
             mot->txtMotorista->setText(p.motorista->trimmed().toUpper());
@@ -727,7 +734,7 @@ void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
 bool FormLiberacaoLeasing::confereUnidadeAoGravar()
 {
     // The save goes with the visit the look-up loaded for the number on the screen, never another's.
-    if (txtCntr->text().trimmed().isEmpty() || crunId_ <= 0 || modo_ == Modo::Nenhum ||
+    if (txtCntr->text().trimmed().isEmpty() || crunId_ <= 0 || modo_ == Modo::Nenhum || unidadeRecusada_ ||
         NormalizaCntr(txtCntr->text()) != numeroLembrado_)
         return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
     return ValidaData(textoMascarado(data->rozDTPSaida));
