@@ -239,14 +239,12 @@ void FormLiberacaoLeasing::monta()
     for (ParCodigoNome* p : {mot->transportadora, terminal_, cliente_})
         if (p)
             p->brancosContamComoTexto();
-    // "Fixar os dados": the next unit's look-up keeps what the clerk fixed (the sale keeps more).
+    // "Fixar os dados": the next unit's look-up keeps what the last one showed, the truck and driver, the
+    // documents and the other common fields, whether typed or pre-filled.
     const auto fixa = [this] { return chkFixa->isChecked(); };
-    QList<QWidget*> fixados{mot->txtPlaca, mot->txtMotorista, txtObs, txtLacreTerm, txtLacreMaqui, txtNBooking};
-    QList<ParCodigoNome*> paresFixados{mot->transportadora, terminal_, leasing_};
-    if (tipo_ == Tipo::Venda) {
-        fixados << mot->txtRg << chkHandling << txtSolicServ << txtNContrato << txtDoc;
-        paresFixados << armador_ << cliente_;
-    }
+    QList<QWidget*> fixados{mot->txtPlaca, mot->txtMotorista, mot->txtRg, txtObs, txtLacreTerm, txtLacreMaqui, txtNBooking,
+                            chkHandling, txtSolicServ, txtNContrato, txtDoc};
+    QList<ParCodigoNome*> paresFixados{mot->transportadora, terminal_, leasing_, armador_, cliente_};
     for (ParCodigoNome* p : paresFixados)
         if (p)
             fixados << p->caixa();
@@ -621,17 +619,24 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
 {
     cmdGravar->setEnabled(true);
     lembraPreCadastro(p.precadId, p.agId.value_or(0));
-    const auto transportadora = [&] {
-        if (!p.transpCode.isEmpty())
-            mot->transportadora->mostraCodigo(p.transpCode);
+    // The pre-registration pre-fills the release, each value only when it holds one, through the form's
+    // fill place: the next unit's look-up empties what it wrote and the clerk did not type over (but
+    // for "Fixar os dados"), so one truck's driver never reaches another unit's save.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    // A pair shows its code as its own check does (an unregistered code told and emptied).
+    const auto par = [&](ParCodigoNome* pr, const QString& codigo) {
+        if (!codigo.isEmpty() && pr->mostraCodigo(codigo))
+            preenchimento_->preenche(pr, codigo, novaLinha);
     };
+    const auto transportadora = [&] { par(mot->transportadora, p.transpCode); };
     const auto motorista = [&] {
         if (p.motorista)
-            mot->txtMotorista->setText(p.motorista->toUpper());
+            preenchimento_->preenche(mot->txtMotorista, p.motorista->trimmed().toUpper(), novaLinha);
     };
+    // A blank CPF is a value: it empties the box.
     const auto cpf = [&] {
-        if (!p.cpf.isEmpty()) {
-            mot->txtRg->setText(p.cpf);
+        if (!p.cpfNulo) {
+            preenchimento_->preenche(mot->txtRg, p.cpf, novaLinha);
             mot->confereCpf();
         }
     };
@@ -639,7 +644,7 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
     const auto documento = [&](const QString& numero) {
         if (numero.isEmpty())
             return true;
-        caixaDocumento()->setText(numero);
+        preenchimento_->preenche(caixaDocumento(), numero, novaLinha);
         confereDocumento();
         return !numeroLembrado_.isEmpty();
     };
@@ -650,8 +655,7 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         cpf();
         if (!documento(p.bkgNumero))
             return;
-        if (!p.termCode.isEmpty())
-            terminal_->mostraCodigo(p.termCode);
+        par(terminal_, p.termCode);
         break;
     case Tipo::OnHire:
         transportadora();
@@ -659,10 +663,8 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         cpf();
         if (!documento(p.onhireDoc))
             return;
-        if (!p.armCode.isEmpty())
-            armador_->mostraCodigo(p.armCode);
-        if (!p.termCode.isEmpty())
-            terminal_->mostraCodigo(p.termCode);
+        par(armador_, p.armCode);
+        par(terminal_, p.termCode);
         break;
     case Tipo::Venda:
         motorista();
@@ -670,8 +672,7 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         transportadora();
         if (!documento(p.bkgNumero))
             return;
-        if (!p.clienteCode.isEmpty())
-            cliente_->mostraCodigo(p.clienteCode);
+        par(cliente_, p.clienteCode);
         break;
     case Tipo::SubLeasing:
         transportadora();
@@ -705,23 +706,26 @@ void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
             return;
         const dados::PreCadastroLeasing& p = r.first();
         lembraPreCadastro(p.precadId, p.agId.value_or(0));
-        // A null name leaves the box as it was; a blank one empties it.
+        // A pre-fill, as the plate's only row would write it: a null name leaves the box as it was, a
+        // blank one empties it; the next unit's look-up empties what it wrote.
+        constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+        const auto par = [&](ParCodigoNome* pr, const QString& codigo) {
+            if (!codigo.isEmpty() && pr->mostraCodigo(codigo))
+                preenchimento_->preenche(pr, codigo, novaLinha);
+        };
         if (p.motorista)
-            mot->txtMotorista->setText(p.motorista->trimmed().toUpper());
-        if (!p.transpCode.isEmpty())
-            mot->transportadora->mostraCodigo(p.transpCode);
+            preenchimento_->preenche(mot->txtMotorista, p.motorista->trimmed().toUpper(), novaLinha);
+        par(mot->transportadora, p.transpCode);
         if (tipo_ == Tipo::OffHire) {
             if (!p.bkgNumero.isEmpty()) {
-                txtNBooking->setText(p.bkgNumero);
+                preenchimento_->preenche(txtNBooking, p.bkgNumero, novaLinha);
                 lembraDocumento(p.bkgId);
             }
-            if (!p.termCode.isEmpty())
-                terminal_->mostraCodigo(p.termCode);
+            par(terminal_, p.termCode);
         } else {
             if (!p.bkgNumero.isEmpty())
-                txtNContrato->setText(p.bkgNumero);
-            if (!p.clienteCode.isEmpty())
-                cliente_->mostraCodigo(p.clienteCode);
+                preenchimento_->preenche(txtNContrato, p.bkgNumero, novaLinha);
+            par(cliente_, p.clienteCode);
         }
     } catch (const std::exception& e) {
         mostraFalha(e);

@@ -208,6 +208,57 @@ TEST_P(LiberacaoSubLeasing, TheFormsOpenFromTheMainMenu)
 
 // The number check of the leasing and sale releases: each failed test of an 11-character number is
 // told before the look-up goes on; leaving the box for Sair closes the off-hire and on-hire screens and
+// The truck's pre-registration pre-fills the driver's CPF (and the document): the next unit's look-up
+// empties them unless "Fixar os dados" is ticked, so one truck's driver never goes out with another
+// unit the clerk did not give him.
+TEST_P(LiberacaoSubLeasing, ThePreRegistrationsDriverStaysWithItsUnitUnlessFixed)
+{
+    const QString outroLinha = numeroComDigito(QStringLiteral("MSCU765432"));
+    const QString outroLeasing = numeroComDigito(QStringLiteral("TGHU200003"));
+    const qint64 bkg = booking(QStringLiteral("LEN-7"), kLinha, 2);
+    const struct {
+        const char* tela;
+        std::function<void()> abre;
+        QString tipo, primeiro, segundo, documento, noDocumento;
+    } casos[] = {
+        {"off-hire", [this] { abre<frmLibVzOffHire>(); }, QStringLiteral("OFF"), kNumero, outroLinha, QStringLiteral("txtNBooking"),
+         QStringLiteral("LEN-7")},
+        {"on-hire", [this] { abre<frmLibVzOnHire>(); }, QStringLiteral("ONH"), kNumeroLeasing, outroLeasing, QStringLiteral("txtNContrato"),
+         QStringLiteral("R1")},
+        {"sub-leasing", [this] { abre<frmLibVzSubLeasing>(); }, QStringLiteral("SUL"), kNumero, outroLinha, QStringLiteral("txtDoc"),
+         QStringLiteral("LEN-7")},
+    };
+    const qint64 a = noDeposito(), b = noDeposito(outroLinha);
+    const qint64 la = noDeposito(kNumeroLeasing, kLeasing), lb = noDeposito(outroLeasing, kLeasing);
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    const qint64 reserva = this->reserva(QStringLiteral("R1"), {la, lb});
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = 10 WHERE ARM_ID = ?"), {kLeasing});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        executa(QStringLiteral("DELETE FROM PRECADASTRO"));
+        if (c.tipo == QLatin1String("ONH"))
+            preCadastroLib({.tipo = c.tipo, .onhireId = reserva});
+        else
+            preCadastroLib({.tipo = c.tipo, .bkgId = bkg});
+        c.abre();
+        for (const bool fixa : {false, true}) {
+            SCOPED_TRACE(fixa ? "fixa" : "sem fixar");
+            acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(fixa);
+            digitaNumero(c.primeiro);
+            digitaPlaca();
+            ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+            ASSERT_EQ(texto(c.documento), c.noDocumento);
+            digitaNumero(c.segundo);
+            EXPECT_EQ(texto(QStringLiteral("txtRg")), fixa ? kCpf : QString());
+            EXPECT_EQ(texto(c.documento), fixa ? c.noDocumento : QString());
+            clica(tela, QStringLiteral("cmdLimpar"));
+        }
+        delete tela;
+        tela = nullptr;
+    }
+}
+
 // runs the check on the sub-leasing and sale screens.
 TEST_P(LiberacaoSubLeasing, EachLeasingReleaseTellsEveryFailedNumberTest)
 {
