@@ -184,6 +184,31 @@ TEST_P(LiberacaoSubLeasing, ARetypedReleasedUnitIsCorrected)
     EXPECT_EQ(logs().last(), kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Alteracao|CLERK|Lib.Trans.Rod"));
 }
 
+// A correction of a release stored in the current minute, its seconds ahead of the clock's: the release
+// moment is compared with the server's now to the minute, so the untouched correction is saved, with
+// the stored moment whole.
+TEST_P(LiberacaoSubLeasing, ACorrectionStoredInTheCurrentMinuteIsSavedUntouched)
+{
+    const qint64 crun = noDeposito();
+    abre<frmLibVzSubLeasing>();
+    digitaNumero();
+    digitaPlaca();
+    digitaMotorista();
+    digitaLocatario();
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("T"));
+    const QDateTime guardado = agoraServidor().addSecs(59);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ? WHERE CRUN_ID = ?"), {guardado, crun});
+    digitaNumero();
+    ASSERT_TRUE(form()->emCorrecao());
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toDateTime(), guardado);
+    EXPECT_EQ(logs().last(), kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Alteracao|CLERK|Lib.Trans.Rod"));
+}
+
 // The menu items open both screens for a master user, through the gate area's registry.
 TEST_P(LiberacaoSubLeasing, TheFormsOpenFromTheMainMenu)
 {
