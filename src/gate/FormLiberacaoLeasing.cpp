@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace qv {
 
 using portaria::BlocoDataLiberacao;
@@ -327,6 +329,8 @@ void FormLiberacaoLeasing::esqueceUnidade()
     prazos_ = {};
     armIdUnidade_ = 0;
     unidadeRecusada_ = false;
+    caixasDoCaminhao_.clear();
+    paresDoCaminhao_.clear();
     esqueceDocumento();
     esquecePreCadastro();
     esqueceDaTela();
@@ -584,6 +588,9 @@ void FormLiberacaoLeasing::conferePlaca()
         mot->txtPlaca->clear();
         return;
     }
+    // Another plate's look-up: what the last truck's pre-registration wrote goes first, so none of it
+    // stays with this truck (a document it wrote is no document typed).
+    esvaziaDoCaminhao();
     // A sub-leasing document typed first decides: the plate is only validated.
     if (tipo_ == Tipo::SubLeasing && !txtDoc->text().isEmpty())
         return;
@@ -625,19 +632,26 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
     constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     // A pair shows its code as its own check does (an unregistered code told and emptied).
     const auto par = [&](ParCodigoNome* pr, const QString& codigo) {
-        if (!codigo.isEmpty() && pr->mostraCodigo(codigo))
+        if (!codigo.isEmpty() && pr->mostraCodigo(codigo)) {
             preenchimento_->preenche(pr, codigo, novaLinha);
+            anotaDoCaminhao(pr);
+        }
     };
     const auto transportadora = [&] { par(mot->transportadora, p.transpCode); };
     const auto motorista = [&] {
-        if (p.motorista)
+        if (p.motorista) {
             preenchimento_->preenche(mot->txtMotorista, p.motorista->trimmed().toUpper(), novaLinha);
+            anotaDoCaminhao(mot->txtMotorista);
+        }
     };
-    // A blank CPF is a value: it empties the box.
+    // A blank CPF is a value: it empties the box. The name the driver check brings for it is this
+    // truck's too.
     const auto cpf = [&] {
         if (!p.cpfNulo) {
             preenchimento_->preenche(mot->txtRg, p.cpf, novaLinha);
+            anotaDoCaminhao(mot->txtRg);
             mot->confereCpf();
+            anotaDoCaminhao(mot->txtMotorista);
         }
     };
     // The document check may clear the whole screen (a booking of another line, a segregated one).
@@ -645,6 +659,7 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         if (numero.isEmpty())
             return true;
         preenchimento_->preenche(caixaDocumento(), numero, novaLinha);
+        anotaDoCaminhao(caixaDocumento());
         confereDocumento();
         return !numeroLembrado_.isEmpty();
     };
@@ -690,6 +705,36 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         txtLacreTerm->setFocus(Qt::OtherFocusReason);
 }
 
+void FormLiberacaoLeasing::anotaDoCaminhao(QWidget* caixa)
+{
+    if (preenchimento_->intocada(caixa) && !caixasDoCaminhao_.contains(caixa))
+        caixasDoCaminhao_.append(caixa);
+}
+
+void FormLiberacaoLeasing::anotaDoCaminhao(ParCodigoNome* par)
+{
+    if (preenchimento_->intocada(par->caixa()) && !paresDoCaminhao_.contains(par))
+        paresDoCaminhao_.append(par);
+}
+
+void FormLiberacaoLeasing::esvaziaDoCaminhao()
+{
+    const QList<QPointer<QWidget>> caixas = std::exchange(caixasDoCaminhao_, {});
+    const QList<QPointer<ParCodigoNome>> pares = std::exchange(paresDoCaminhao_, {});
+    for (const QPointer<QWidget>& c : caixas) {
+        auto* caixa = qobject_cast<QLineEdit*>(c.data());
+        if (caixa && preenchimento_->intocada(caixa)) {
+            preenchimento_->esquece(caixa);
+            caixa->clear();
+        }
+    }
+    for (const QPointer<ParCodigoNome>& p : pares)
+        if (p && preenchimento_->intocada(p->caixa())) {
+            preenchimento_->esquece(p->caixa());
+            p->limpa();
+        }
+}
+
 void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
 {
     try {
@@ -710,21 +755,27 @@ void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
         // blank one empties it; the next unit's look-up empties what it wrote.
         constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
         const auto par = [&](ParCodigoNome* pr, const QString& codigo) {
-            if (!codigo.isEmpty() && pr->mostraCodigo(codigo))
+            if (!codigo.isEmpty() && pr->mostraCodigo(codigo)) {
                 preenchimento_->preenche(pr, codigo, novaLinha);
+                anotaDoCaminhao(pr);
+            }
+        };
+        const auto texto = [&](QLineEdit* caixa, const QString& valor) {
+            preenchimento_->preenche(caixa, valor, novaLinha);
+            anotaDoCaminhao(caixa);
         };
         if (p.motorista)
-            preenchimento_->preenche(mot->txtMotorista, p.motorista->trimmed().toUpper(), novaLinha);
+            texto(mot->txtMotorista, p.motorista->trimmed().toUpper());
         par(mot->transportadora, p.transpCode);
         if (tipo_ == Tipo::OffHire) {
             if (!p.bkgNumero.isEmpty()) {
-                preenchimento_->preenche(txtNBooking, p.bkgNumero, novaLinha);
+                texto(txtNBooking, p.bkgNumero);
                 lembraDocumento(p.bkgId);
             }
             par(terminal_, p.termCode);
         } else {
             if (!p.bkgNumero.isEmpty())
-                preenchimento_->preenche(txtNContrato, p.bkgNumero, novaLinha);
+                texto(txtNContrato, p.bkgNumero);
             par(cliente_, p.clienteCode);
         }
     } catch (const std::exception& e) {

@@ -200,6 +200,11 @@ private:
     QLabel* exibe(const QString& nome, int linha, int coluna, const QString& rotulo, Qt::Alignment alinhamento, int vao = 1);
     void monta();
     void recebeCaminhao(qint64 precadId);
+    // What the truck's pre-registration (or the truck picked) wrote is one look-up's fill: the next
+    // plate looked up first empties it where it still shows what was written (the clerk's typing stays).
+    void anotaDoCaminhao(QWidget* caixa);
+    void anotaDoCaminhao(ParCodigoNome* par);
+    void esvaziaDoCaminhao();
     // The type test: a truck come for another type is refused (Gravar disabled, focus to the container).
     bool tipoServe(const dados::PreCadastroLeasing& p);
 
@@ -209,6 +214,8 @@ private:
     qint64 precadId_ = 0;
     qint64 agId_ = 0;
     QString placaDoPreCadastro_;
+    QList<QPointer<QWidget>> caixasDoCaminhao_;
+    QList<QPointer<ParCodigoNome>> paresDoCaminhao_;
 };
 
 }  // namespace qv

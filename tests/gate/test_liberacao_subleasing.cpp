@@ -284,6 +284,42 @@ TEST_P(LiberacaoSubLeasing, ThePreRegistrationsDriverStaysWithItsUnitUnlessFixed
     }
 }
 
+// Another plate looked up for the same unit: what the first truck's pre-registration wrote (carrier,
+// driver, CPF, document) is emptied before, so a plate without a pre-registration keeps none of it; a
+// box the clerk typed over stays.
+TEST_P(LiberacaoSubLeasing, AnotherPlateKeepsNothingTheFirstTrucksPreRegistrationWrote)
+{
+    const qint64 bkg = booking(QStringLiteral("LEN-7"), kLinha, 2);
+    noDeposito();
+    const struct {
+        const char* tela;
+        std::function<void()> abre;
+        QString tipo, documento;
+    } casos[] = {
+        {"off-hire", [this] { abre<frmLibVzOffHire>(); }, QStringLiteral("OFF"), QStringLiteral("txtNBooking")},
+        {"sub-leasing", [this] { abre<frmLibVzSubLeasing>(); }, QStringLiteral("SUL"), QStringLiteral("txtDoc")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        executa(QStringLiteral("DELETE FROM PRECADASTRO"));
+        preCadastroLib({.tipo = c.tipo, .bkgId = bkg});
+        c.abre();
+        digitaNumero();
+        digitaPlaca();
+        ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+        ASSERT_EQ(texto(c.documento), QStringLiteral("LEN-7"));
+        ASSERT_FALSE(texto(QStringLiteral("txtCodTransp")).isEmpty());
+        digita(tela, QStringLiteral("txtMotorista"), QStringLiteral("MARIA"));
+        digitaPlaca(QStringLiteral("XYZ9A87"));
+        for (const QString& caixa : {QStringLiteral("txtRg"), QStringLiteral("txtCodTransp"), c.documento})
+            EXPECT_EQ(texto(caixa), QString()) << caixa.toStdString();
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("MARIA"));
+        EXPECT_EQ(form()->documentoLembrado(), 0);
+        delete tela;
+        tela = nullptr;
+    }
+}
+
 // runs the check on the sub-leasing and sale screens.
 TEST_P(LiberacaoSubLeasing, EachLeasingReleaseTellsEveryFailedNumberTest)
 {
