@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace qv {
 
 using portaria::BlocoDataLiberacao;
@@ -239,14 +241,12 @@ void FormLiberacaoLeasing::monta()
     for (ParCodigoNome* p : {mot->transportadora, terminal_, cliente_})
         if (p)
             p->brancosContamComoTexto();
-    // "Fixar os dados": the next unit's look-up keeps what the clerk fixed (the sale keeps more).
+    // "Fixar os dados": the next unit's look-up keeps what the last one showed, the truck and driver, the
+    // documents and the other common fields, whether typed or pre-filled.
     const auto fixa = [this] { return chkFixa->isChecked(); };
-    QList<QWidget*> fixados{mot->txtPlaca, mot->txtMotorista, txtObs, txtLacreTerm, txtLacreMaqui, txtNBooking};
-    QList<ParCodigoNome*> paresFixados{mot->transportadora, terminal_, leasing_};
-    if (tipo_ == Tipo::Venda) {
-        fixados << mot->txtRg << chkHandling << txtSolicServ << txtNContrato << txtDoc;
-        paresFixados << armador_ << cliente_;
-    }
+    QList<QWidget*> fixados{mot->txtPlaca, mot->txtMotorista, mot->txtRg, txtObs, txtLacreTerm, txtLacreMaqui, txtNBooking,
+                            chkHandling, txtSolicServ, txtNContrato, txtDoc};
+    QList<ParCodigoNome*> paresFixados{mot->transportadora, terminal_, leasing_, armador_, cliente_};
     for (ParCodigoNome* p : paresFixados)
         if (p)
             fixados << p->caixa();
@@ -328,6 +328,9 @@ void FormLiberacaoLeasing::esqueceUnidade()
     tamanho_.clear();
     prazos_ = {};
     armIdUnidade_ = 0;
+    unidadeRecusada_ = false;
+    caixasDoCaminhao_.clear();
+    paresDoCaminhao_.clear();
     esqueceDocumento();
     esquecePreCadastro();
     esqueceDaTela();
@@ -372,8 +375,12 @@ void FormLiberacaoLeasing::Limpa()
         txtNBooking->clear();
         txtNBooking->setEnabled(true);
     }
-    if (txtNContrato)
+    if (txtNContrato) {
         txtNContrato->clear();
+        // A correction's reservation cannot be changed; a cleared screen takes one again.
+        if (tipo_ == Tipo::OnHire)
+            txtNContrato->setEnabled(true);
+    }
     if (txtDoc)
         txtDoc->clear();
     // A cleared screen holds no unit, document or truck.
@@ -581,6 +588,9 @@ void FormLiberacaoLeasing::conferePlaca()
         mot->txtPlaca->clear();
         return;
     }
+    // Another plate's look-up: what the last truck's pre-registration wrote goes first, so none of it
+    // stays with this truck (a document it wrote is no document typed).
+    esvaziaDoCaminhao();
     // A sub-leasing document typed first decides: the plate is only validated.
     if (tipo_ == Tipo::SubLeasing && !txtDoc->text().isEmpty())
         return;
@@ -616,25 +626,40 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
 {
     cmdGravar->setEnabled(true);
     lembraPreCadastro(p.precadId, p.agId.value_or(0));
-    const auto transportadora = [&] {
-        if (!p.transpCode.isEmpty())
-            mot->transportadora->mostraCodigo(p.transpCode);
+    // The pre-registration pre-fills the release, each value only when it holds one, through the form's
+    // fill place: the next unit's look-up empties what it wrote and the clerk did not type over (but
+    // for "Fixar os dados"), so one truck's driver never reaches another unit's save.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    // A pair shows its code as its own check does (an unregistered code told and emptied).
+    const auto par = [&](ParCodigoNome* pr, const QString& codigo) {
+        if (!codigo.isEmpty() && pr->mostraCodigo(codigo)) {
+            preenchimento_->preenche(pr, codigo, novaLinha);
+            anotaDoCaminhao(pr);
+        }
     };
+    const auto transportadora = [&] { par(mot->transportadora, p.transpCode); };
     const auto motorista = [&] {
-        if (p.motorista)
-            mot->txtMotorista->setText(p.motorista->toUpper());
+        if (p.motorista) {
+            preenchimento_->preenche(mot->txtMotorista, p.motorista->trimmed().toUpper(), novaLinha);
+            anotaDoCaminhao(mot->txtMotorista);
+        }
     };
+    // A blank CPF is a value: it empties the box. The name the driver check brings for it is this
+    // truck's too.
     const auto cpf = [&] {
-        if (!p.cpf.isEmpty()) {
-            mot->txtRg->setText(p.cpf);
+        if (!p.cpfNulo) {
+            preenchimento_->preenche(mot->txtRg, p.cpf, novaLinha);
+            anotaDoCaminhao(mot->txtRg);
             mot->confereCpf();
+            anotaDoCaminhao(mot->txtMotorista);
         }
     };
     // The document check may clear the whole screen (a booking of another line, a segregated one).
     const auto documento = [&](const QString& numero) {
         if (numero.isEmpty())
             return true;
-        caixaDocumento()->setText(numero);
+        preenchimento_->preenche(caixaDocumento(), numero, novaLinha);
+        anotaDoCaminhao(caixaDocumento());
         confereDocumento();
         return !numeroLembrado_.isEmpty();
     };
@@ -645,8 +670,7 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         cpf();
         if (!documento(p.bkgNumero))
             return;
-        if (!p.termCode.isEmpty())
-            terminal_->mostraCodigo(p.termCode);
+        par(terminal_, p.termCode);
         break;
     case Tipo::OnHire:
         transportadora();
@@ -654,10 +678,8 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         cpf();
         if (!documento(p.onhireDoc))
             return;
-        if (!p.armCode.isEmpty())
-            armador_->mostraCodigo(p.armCode);
-        if (!p.termCode.isEmpty())
-            terminal_->mostraCodigo(p.termCode);
+        par(armador_, p.armCode);
+        par(terminal_, p.termCode);
         break;
     case Tipo::Venda:
         motorista();
@@ -665,8 +687,7 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         transportadora();
         if (!documento(p.bkgNumero))
             return;
-        if (!p.clienteCode.isEmpty())
-            cliente_->mostraCodigo(p.clienteCode);
+        par(cliente_, p.clienteCode);
         break;
     case Tipo::SubLeasing:
         transportadora();
@@ -684,37 +705,78 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         txtLacreTerm->setFocus(Qt::OtherFocusReason);
 }
 
+void FormLiberacaoLeasing::anotaDoCaminhao(QWidget* caixa)
+{
+    if (preenchimento_->intocada(caixa) && !caixasDoCaminhao_.contains(caixa))
+        caixasDoCaminhao_.append(caixa);
+}
+
+void FormLiberacaoLeasing::anotaDoCaminhao(ParCodigoNome* par)
+{
+    if (preenchimento_->intocada(par->caixa()) && !paresDoCaminhao_.contains(par))
+        paresDoCaminhao_.append(par);
+}
+
+void FormLiberacaoLeasing::esvaziaDoCaminhao()
+{
+    const QList<QPointer<QWidget>> caixas = std::exchange(caixasDoCaminhao_, {});
+    const QList<QPointer<ParCodigoNome>> pares = std::exchange(paresDoCaminhao_, {});
+    for (const QPointer<QWidget>& c : caixas) {
+        auto* caixa = qobject_cast<QLineEdit*>(c.data());
+        if (caixa && preenchimento_->intocada(caixa)) {
+            preenchimento_->esquece(caixa);
+            caixa->clear();
+        }
+    }
+    for (const QPointer<ParCodigoNome>& p : pares)
+        if (p && preenchimento_->intocada(p->caixa())) {
+            preenchimento_->esquece(p->caixa());
+            p->limpa();
+        }
+}
+
 void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
 {
     try {
-        // The chosen row is read again; the pick keeps its id, its booking's line and its appointment
-        // and writes only texts and tags (the off-hire and sale screens' boxes, the combos showing the
-        // codes written), with no check, no type test and no CPF.
+        // Picked from the on-hire and sub-leasing screens, a row changes nothing: the plate keeps the
+        // first row's pre-registration and appointment.
+        if (tipo_ != Tipo::OffHire && tipo_ != Tipo::Venda)
+            return;
+        // The chosen row is read again; the pick keeps its id and writes only texts and tags (the
+        // off-hire and sale screens' boxes, the combos showing the codes written), with no check, no
+        // type test and no CPF.
         const QList<dados::PreCadastroLeasing> r =
             dados::preCadastrosLeasingDaPlaca(banco(), mot->txtPlaca->text(), tipoPreCadastro(), precadId);
         if (r.isEmpty())
             return;
         const dados::PreCadastroLeasing& p = r.first();
         lembraPreCadastro(p.precadId, p.agId.value_or(0));
-        if (tipo_ != Tipo::OffHire && tipo_ != Tipo::Venda)
-            return;
-        // A null name leaves the box as it was; a blank one empties it.
+        // A pre-fill, as the plate's only row would write it: a null name leaves the box as it was, a
+        // blank one empties it; the next unit's look-up empties what it wrote.
+        constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+        const auto par = [&](ParCodigoNome* pr, const QString& codigo) {
+            if (!codigo.isEmpty() && pr->mostraCodigo(codigo)) {
+                preenchimento_->preenche(pr, codigo, novaLinha);
+                anotaDoCaminhao(pr);
+            }
+        };
+        const auto texto = [&](QLineEdit* caixa, const QString& valor) {
+            preenchimento_->preenche(caixa, valor, novaLinha);
+            anotaDoCaminhao(caixa);
+        };
         if (p.motorista)
-            mot->txtMotorista->setText(p.motorista->trimmed().toUpper());
-        if (!p.transpCode.isEmpty())
-            mot->transportadora->mostraCodigo(p.transpCode);
+            texto(mot->txtMotorista, p.motorista->trimmed().toUpper());
+        par(mot->transportadora, p.transpCode);
         if (tipo_ == Tipo::OffHire) {
             if (!p.bkgNumero.isEmpty()) {
-                txtNBooking->setText(p.bkgNumero);
+                texto(txtNBooking, p.bkgNumero);
                 lembraDocumento(p.bkgId);
             }
-            if (!p.termCode.isEmpty())
-                terminal_->mostraCodigo(p.termCode);
+            par(terminal_, p.termCode);
         } else {
             if (!p.bkgNumero.isEmpty())
-                txtNContrato->setText(p.bkgNumero);
-            if (!p.clienteCode.isEmpty())
-                cliente_->mostraCodigo(p.clienteCode);
+                texto(txtNContrato, p.bkgNumero);
+            par(cliente_, p.clienteCode);
         }
     } catch (const std::exception& e) {
         mostraFalha(e);
@@ -727,7 +789,7 @@ void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
 bool FormLiberacaoLeasing::confereUnidadeAoGravar()
 {
     // The save goes with the visit the look-up loaded for the number on the screen, never another's.
-    if (txtCntr->text().trimmed().isEmpty() || crunId_ <= 0 || modo_ == Modo::Nenhum ||
+    if (txtCntr->text().trimmed().isEmpty() || crunId_ <= 0 || modo_ == Modo::Nenhum || unidadeRecusada_ ||
         NormalizaCntr(txtCntr->text()) != numeroLembrado_)
         return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
     return ValidaData(textoMascarado(data->rozDTPSaida));

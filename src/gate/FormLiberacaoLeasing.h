@@ -11,8 +11,9 @@
 //     later save;
 //   - the date and time checks, F4, the code and name pairs, Limpa and the post-release clear;
 //   - the truck check (the plate's open release pre-registration of the screen's kind: refusal, type
-//     test, pre-fill; the picker when the plate has several, whose chosen row fills the screen as the
-//     only row would) and the driver check with each screen's variant.
+//     test, pre-fill; the picker when the plate has several, whose chosen row the off-hire and sale
+//     screens take, writing its texts without their checks) and the driver check with each screen's
+//     variant.
 //
 // A screen adds its container check (procuraContainer), its document check (confereDocumento) and its
 // save (FormPortaria's confereGravacao / gravaMovimento / numeraMovimento / aposGravar).
@@ -117,6 +118,9 @@ protected:
     void avisaPrazoNaConsulta();
     // Forgets the visit, the document and the truck (each container look-up and clear).
     void esqueceUnidade();
+    // The visit stays loaded for the other checks, but the container check refused it: no save takes it,
+    // whatever check enables Gravar afterwards, until another container look-up accepts a unit.
+    void recusaUnidadeCarregada() { unidadeRecusada_ = true; }
     // The document box and its id: kept for the text the box shows now; forgotten when it changes.
     QLineEdit* caixaDocumento() const;
     void lembraDocumento(qint64 id);
@@ -190,11 +194,17 @@ protected:
     QString tamanho_;               // TYPE_TAM
     portaria::PrazosDaVisita prazos_;
     qint64 armIdUnidade_ = 0;       // lblArmador's id
+    bool unidadeRecusada_ = false;
 
 private:
     QLabel* exibe(const QString& nome, int linha, int coluna, const QString& rotulo, Qt::Alignment alinhamento, int vao = 1);
     void monta();
     void recebeCaminhao(qint64 precadId);
+    // What the truck's pre-registration (or the truck picked) wrote is one look-up's fill: the next
+    // plate looked up first empties it where it still shows what was written (the clerk's typing stays).
+    void anotaDoCaminhao(QWidget* caixa);
+    void anotaDoCaminhao(ParCodigoNome* par);
+    void esvaziaDoCaminhao();
     // The type test: a truck come for another type is refused (Gravar disabled, focus to the container).
     bool tipoServe(const dados::PreCadastroLeasing& p);
 
@@ -204,6 +214,8 @@ private:
     qint64 precadId_ = 0;
     qint64 agId_ = 0;
     QString placaDoPreCadastro_;
+    QList<QPointer<QWidget>> caixasDoCaminhao_;
+    QList<QPointer<ParCodigoNome>> paresDoCaminhao_;
 };
 
 }  // namespace qv

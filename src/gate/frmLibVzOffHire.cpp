@@ -182,8 +182,9 @@ void frmLibVzOffHire::confereDocumento()
         };
         if (!linha)
             return recusaBooking(QStringLiteral("Tipo do Container não confere com o Booking !"));
-        // The save takes a unit only from a balance above 0: a used-up or negative one is refused here.
-        if (linha->saldo.value_or(0) <= 0)
+        // Only a balance of exactly 0 is refused here; a negative one passes and the save, which takes a
+        // unit only from a balance above 0, refuses it with the booking's balance message.
+        if (linha->saldo == 0)
             return recusaBooking(QStringLiteral("Qtd de Containers do Booking ZERADA !"));
         cmdGravar->setEnabled(true);
     }

@@ -71,15 +71,22 @@ void frmLibVzOnHire::carregaNova(const dados::VisitaDaLiberacao& v)
     }
     db::Connection& c = banco();
     lembraVisita(v, Modo::Nova);
+    // The reservation box an earlier correction locked takes this unit's reservation.
+    txtNContrato->setEnabled(true);
     data->atualiza();
     limpaParaNovaUnidade();
     mostraUnidade(v, false);
-    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
+    // A unit with an open instruction or reserved for a booking stays shown, but never goes on hire,
+    // even when the reservation or driver check enables Gravar again.
+    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar)) {
+        recusaUnidadeCarregada();
         return;
+    }
     data->atualizaHora();
     txtLacreTerm->clear();
     if (VerificaReservaCntr(c, crunId_)) {
         cmdGravar->setEnabled(false);
+        recusaUnidadeCarregada();
         return;
     }
     cmdGravar->setEnabled(true);

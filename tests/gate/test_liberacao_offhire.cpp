@@ -4,6 +4,7 @@
 #include "TelaLiberacaoLeasing.h"
 
 #include "containers/dados/ExclusaoMovimento.h"
+#include "containers/regras/BaixaDoBooking.h"
 #include "gate/dados/Visitas.h"
 #include "gate/frmLibVzOffHire.h"
 #include "gate/frmLibVzOnHire.h"
@@ -135,10 +136,23 @@ TEST_P(LiberacaoOffHire, ABookingUsedUpBeforeTheSaveWritesNothing)
     EXPECT_TRUE(captura->trabalhos.isEmpty());
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
     EXPECT_EQ(focado(), QStringLiteral("txtCntr"));   // the clerk starts from the unit again
+
+    // A negative balance, which the booking check lets pass, is refused by the save the same way.
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 4, BKGCNTR_QTDSALDO = -1 WHERE BKG_ID = ?"), {bkg});
+    digitaNumero();
+    digitaPlaca();
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    EXPECT_GT(form()->documentoLembrado(), 0);
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaldoBooking(QStringLiteral("BKG-OFF2"))});
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("F"));
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/4/-1"));
 }
 
-// The booking check: a balance of 0 or less, a type without a line, another line's booking; the unit's
-// own line with a balance passes.
+// The booking check: a balance of exactly 0 (a negative one passes), a type without a line, another
+// line's booking; the unit's own line with a balance passes.
 TEST_P(LiberacaoOffHire, TheBookingCheckRefusesAUsedUpLineAnotherTypeAndAnotherLine)
 {
     noDeposito();
@@ -154,7 +168,7 @@ TEST_P(LiberacaoOffHire, TheBookingCheckRefusesAUsedUpLineAnotherTypeAndAnotherL
         bool gravar;
         bool mantem;
     } casos[] = {
-        {"NEG", QStringLiteral("Qtd de Containers do Booking ZERADA !"), false, false},
+        {"NEG", QString(), true, true},
         {"ZERO", QStringLiteral("Qtd de Containers do Booking ZERADA !"), false, false},
         {"REEF", QStringLiteral("Tipo do Container não confere com o Booking !"), false, false},
         {"CMA1", QStringLiteral("Booking pertence ao armador: CMA-CMA CGM"), true, false},

@@ -196,24 +196,102 @@ TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
     }
 }
 
-// A truck with two open "ONH" pre-registrations: the one picked from the list is the one the release
-// uses (the pick writes no box on this screen), and the release closes that one, leaving the other
-// open for its own truck trip.
-TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
+// A unit the container check refused once it was loaded (an open active instruction, a reservation for
+// a booking) stays refused: the reservation and driver checks enable Gravar again, but the save takes
+// no unit and writes nothing.
+TEST_P(LiberacaoOnHire, AUnitRefusedByTheContainerCheckIsNeverSavedWhenGravarComesBack)
+{
+    const struct {
+        const char* caso;
+        const char* dez;
+        bool instrucao;
+    } casos[] = {
+        {"instrução aberta", "TGHU200001", true},
+        {"reservado para booking", "TGHU200002", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = numeroComDigito(QString::fromLatin1(c.dez));
+        const qint64 crun = noDeposito(numero, kLeasing);
+        this->reserva(QStringLiteral("R-") + QString::fromLatin1(c.dez), {crun});
+        if (c.instrucao)
+            executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) "
+                                   "SELECT CNTR_ID, 'VER', 'T', 'F' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                    {crun});
+        else
+            executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"),
+                    {crun, booking(QStringLiteral("RES-") + QString::fromLatin1(c.dez))});
+        abre<frmLibVzOnHire>();
+        digitaNumero(numero);
+        EXPECT_FALSE(gravar()->isEnabled());
+        // The clerk closes the instruction pop-up and goes on filling the screen.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("qv::plan::frmMostraInstru"))
+                delete w;
+        ativaFormulario(tela);
+        processa();
+        preencheResto();
+        preenche(QStringLiteral("txtNContrato"), QStringLiteral("R-") + QString::fromLatin1(c.dez), QStringLiteral("txtCodTransp"));
+        EXPECT_TRUE(gravar()->isEnabled());
+        umMinutoAtras();
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Digite o Numero do Container !")});
+        EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("F"));
+        delete tela;
+        tela = nullptr;
+    }
+    EXPECT_EQ(integracoes(QStringLiteral("SON")), 0);
+    EXPECT_TRUE(logs().isEmpty());
+}
+
+// A correction locks the reservation it shows; the next unit taken as a new release, and a cleared
+// screen, take a reservation typed again.
+TEST_P(LiberacaoOnHire, TheReservationBoxACorrectionLockedOpensForTheNextUnit)
+{
+    const qint64 liberado = noDeposito(kNumeroLeasing, kLeasing);
+    const qint64 reserva = this->reserva(QStringLiteral("R1"), {liberado});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 15, ONHIRE_ID = ?, DATA_OUT = ? WHERE CRUN_ID = ?"),
+            {reserva, agoraServidor().addSecs(-600), liberado});
+    const QString outro = numeroComDigito(QStringLiteral("TGHU200003"));
+    noDeposito(outro, kLeasing);
+    abre<frmLibVzOnHire>();
+    QLineEdit* contrato = acha<QLineEdit>(tela, QStringLiteral("txtNContrato"));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez == 0 ? "nova liberação" : "Limpar");
+        digitaNumero(kNumeroLeasing);
+        EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+        EXPECT_FALSE(contrato->isEnabled());
+        if (vez == 0)
+            digitaNumero(outro);
+        else
+            clica(tela, QStringLiteral("cmdLimpar"));
+        EXPECT_TRUE(contrato->isEnabled());
+    }
+}
+
+// A truck with several open "ONH" pre-registrations: a row picked from the list changes nothing on this
+// screen (the plate keeps the first row the check found), and a new release closes the plate's first
+// open "ONH" pre-registration, looked up again at the save, also one the check could not see (no
+// terminal): it takes the place of the one the plate held, which stays open with the others.
+TEST_P(LiberacaoOnHire, TheSaveClosesThePlatesFirstOpenPreRegistrationWhateverWasPicked)
 {
     const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
     const qint64 reserva = this->reserva(QStringLiteral("R1"), {crun});
+    const qint64 semTerminal = preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
+    executa(QStringLiteral("UPDATE PRECADASTRO SET TERM_ID = NULL WHERE PRECAD_ID = ?"), {semTerminal});
     const qint64 primeiro = preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
     const qint64 segundo = preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
     abre<frmLibVzOnHire>();
     digitaNumero(kNumeroLeasing);
     digitaPlaca();
+    EXPECT_EQ(form()->preCadastroLembrado(), primeiro);
     frmRelTruckLibTransf* picker = seletorDeCaminhao();
     ASSERT_TRUE(picker);
     duploClique(picker->grade(), 1);
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(form()->preCadastroLembrado(), segundo);
+    EXPECT_EQ(form()->preCadastroLembrado(), primeiro);
     for (const char* caixa : {"txtNContrato", "txtMotorista", "txtRg", "txtCodTransp"})
         EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
     preenche(QStringLiteral("txtNContrato"), QStringLiteral("R1"), QStringLiteral("txtCodTransp"));
@@ -225,8 +303,12 @@ TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
     clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), crun).toInt(), dados::kSaidaOnHire);
-    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {segundo}).toString(), QStringLiteral("T"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {primeiro}).toString(), QStringLiteral("F"));
+    const auto completo = [&](qint64 id) {
+        return valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {id}).toString();
+    };
+    EXPECT_EQ(completo(semTerminal), QStringLiteral("T"));
+    EXPECT_EQ(completo(primeiro), QStringLiteral("F"));
+    EXPECT_EQ(completo(segundo), QStringLiteral("F"));
 }
 
 // In the main window the truck picker opens over the screen that opened it, and stays over it when the

@@ -1,8 +1,10 @@
 // The sub-leasing release (frmLibVzSubLeasing) on the real form and both engines: the unit with its
 // "SUL" pre-registration and LEN/booking document saved in one go and its receipt read back, the
-// document checks (a balance of 0 or less refused, a refused document never saved), the correction of
+// document checks (a balance of exactly 0 refused, a refused document never saved), the correction of
 // a released unit, and both leasing forms opened from the main menu.
 #include "TelaLiberacaoLeasing.h"
+
+#include "containers/regras/BaixaDoBooking.h"
 
 #include "gate/FormulariosPortaria.h"
 #include "common/Validadores.h"
@@ -89,9 +91,10 @@ TEST_P(LiberacaoSubLeasing, AReleaseWithItsPreRegistrationAndDocumentMovesBothBa
     EXPECT_EQ(form()->visitaLembrada(), 0);
 }
 
-// The document check: unknown, a type the booking does not carry, a balance of 0 and a negative one are
-// refused (Gravar disabled); a document refused for one unit is not taken by the next unit's save,
-// which checks it again while the box still shows it and writes nothing.
+// The document check: unknown, a type the booking does not carry and a balance of 0 are refused (Gravar
+// disabled); a document refused for one unit is not taken by the next unit's save, which checks it
+// again while the box still shows it and writes nothing. A negative balance passes the check and the
+// save refuses it with the booking's balance message.
 TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
 {
     noDeposito();
@@ -108,7 +111,6 @@ TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
     } casos[] = {
         {"XX-1", dados::kDocLenNaoCadastrado, QString()},
         {"len-r", dados::kTipoNaoConfereDocumento, QStringLiteral("LEN-R")},
-        {"LEN-N", dados::kDocumentoZerado, QStringLiteral("LEN-N")},
         {"LEN-0", dados::kDocumentoZerado, QStringLiteral("LEN-0")},
     };
     for (const auto& c : casos) {
@@ -135,6 +137,16 @@ TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
     // The save checks it again for this unit and refuses it in the check's own words: it is registered.
     EXPECT_EQ(prompts.textos(), QStringList{dados::kDocumentoZerado});
     EXPECT_FALSE(gravar()->isEnabled());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' OR BKG_ID IS NOT NULL")), 0);
+    EXPECT_EQ(integracoes(QStringLiteral("SLE")), 0);
+
+    prompts.limpa();
+    digitaDocumento(QStringLiteral("LEN-N"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(gravar()->isEnabled());
+    EXPECT_GT(form()->documentoLembrado(), 0);
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaldoBooking(QStringLiteral("LEN-N"))});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' OR BKG_ID IS NOT NULL")), 0);
     EXPECT_EQ(integracoes(QStringLiteral("SLE")), 0);
 }
@@ -172,6 +184,31 @@ TEST_P(LiberacaoSubLeasing, ARetypedReleasedUnitIsCorrected)
     EXPECT_EQ(logs().last(), kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Alteracao|CLERK|Lib.Trans.Rod"));
 }
 
+// A correction of a release stored in the current minute, its seconds ahead of the clock's: the release
+// moment is compared with the server's now to the minute, so the untouched correction is saved, with
+// the stored moment whole.
+TEST_P(LiberacaoSubLeasing, ACorrectionStoredInTheCurrentMinuteIsSavedUntouched)
+{
+    const qint64 crun = noDeposito();
+    abre<frmLibVzSubLeasing>();
+    digitaNumero();
+    digitaPlaca();
+    digitaMotorista();
+    digitaLocatario();
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("T"));
+    const QDateTime guardado = agoraServidor().addSecs(59);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ? WHERE CRUN_ID = ?"), {guardado, crun});
+    digitaNumero();
+    ASSERT_TRUE(form()->emCorrecao());
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toDateTime(), guardado);
+    EXPECT_EQ(logs().last(), kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Alteracao|CLERK|Lib.Trans.Rod"));
+}
+
 // The menu items open both screens for a master user, through the gate area's registry.
 TEST_P(LiberacaoSubLeasing, TheFormsOpenFromTheMainMenu)
 {
@@ -196,6 +233,93 @@ TEST_P(LiberacaoSubLeasing, TheFormsOpenFromTheMainMenu)
 
 // The number check of the leasing and sale releases: each failed test of an 11-character number is
 // told before the look-up goes on; leaving the box for Sair closes the off-hire and on-hire screens and
+// The truck's pre-registration pre-fills the driver's CPF (and the document): the next unit's look-up
+// empties them unless "Fixar os dados" is ticked, so one truck's driver never goes out with another
+// unit the clerk did not give him.
+TEST_P(LiberacaoSubLeasing, ThePreRegistrationsDriverStaysWithItsUnitUnlessFixed)
+{
+    const QString outroLinha = numeroComDigito(QStringLiteral("MSCU765432"));
+    const QString outroLeasing = numeroComDigito(QStringLiteral("TGHU200003"));
+    const qint64 bkg = booking(QStringLiteral("LEN-7"), kLinha, 2);
+    const struct {
+        const char* tela;
+        std::function<void()> abre;
+        QString tipo, primeiro, segundo, documento, noDocumento;
+    } casos[] = {
+        {"off-hire", [this] { abre<frmLibVzOffHire>(); }, QStringLiteral("OFF"), kNumero, outroLinha, QStringLiteral("txtNBooking"),
+         QStringLiteral("LEN-7")},
+        {"on-hire", [this] { abre<frmLibVzOnHire>(); }, QStringLiteral("ONH"), kNumeroLeasing, outroLeasing, QStringLiteral("txtNContrato"),
+         QStringLiteral("R1")},
+        {"sub-leasing", [this] { abre<frmLibVzSubLeasing>(); }, QStringLiteral("SUL"), kNumero, outroLinha, QStringLiteral("txtDoc"),
+         QStringLiteral("LEN-7")},
+    };
+    const qint64 a = noDeposito(), b = noDeposito(outroLinha);
+    const qint64 la = noDeposito(kNumeroLeasing, kLeasing), lb = noDeposito(outroLeasing, kLeasing);
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    const qint64 reserva = this->reserva(QStringLiteral("R1"), {la, lb});
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = 10 WHERE ARM_ID = ?"), {kLeasing});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        executa(QStringLiteral("DELETE FROM PRECADASTRO"));
+        if (c.tipo == QLatin1String("ONH"))
+            preCadastroLib({.tipo = c.tipo, .onhireId = reserva});
+        else
+            preCadastroLib({.tipo = c.tipo, .bkgId = bkg});
+        c.abre();
+        for (const bool fixa : {false, true}) {
+            SCOPED_TRACE(fixa ? "fixa" : "sem fixar");
+            acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(fixa);
+            digitaNumero(c.primeiro);
+            digitaPlaca();
+            ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+            ASSERT_EQ(texto(c.documento), c.noDocumento);
+            digitaNumero(c.segundo);
+            EXPECT_EQ(texto(QStringLiteral("txtRg")), fixa ? kCpf : QString());
+            EXPECT_EQ(texto(c.documento), fixa ? c.noDocumento : QString());
+            clica(tela, QStringLiteral("cmdLimpar"));
+        }
+        delete tela;
+        tela = nullptr;
+    }
+}
+
+// Another plate looked up for the same unit: what the first truck's pre-registration wrote (carrier,
+// driver, CPF, document) is emptied before, so a plate without a pre-registration keeps none of it; a
+// box the clerk typed over stays.
+TEST_P(LiberacaoSubLeasing, AnotherPlateKeepsNothingTheFirstTrucksPreRegistrationWrote)
+{
+    const qint64 bkg = booking(QStringLiteral("LEN-7"), kLinha, 2);
+    noDeposito();
+    const struct {
+        const char* tela;
+        std::function<void()> abre;
+        QString tipo, documento;
+    } casos[] = {
+        {"off-hire", [this] { abre<frmLibVzOffHire>(); }, QStringLiteral("OFF"), QStringLiteral("txtNBooking")},
+        {"sub-leasing", [this] { abre<frmLibVzSubLeasing>(); }, QStringLiteral("SUL"), QStringLiteral("txtDoc")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        executa(QStringLiteral("DELETE FROM PRECADASTRO"));
+        preCadastroLib({.tipo = c.tipo, .bkgId = bkg});
+        c.abre();
+        digitaNumero();
+        digitaPlaca();
+        ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+        ASSERT_EQ(texto(c.documento), QStringLiteral("LEN-7"));
+        ASSERT_FALSE(texto(QStringLiteral("txtCodTransp")).isEmpty());
+        digita(tela, QStringLiteral("txtMotorista"), QStringLiteral("MARIA"));
+        digitaPlaca(QStringLiteral("XYZ9A87"));
+        for (const QString& caixa : {QStringLiteral("txtRg"), QStringLiteral("txtCodTransp"), c.documento})
+            EXPECT_EQ(texto(caixa), QString()) << caixa.toStdString();
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("MARIA"));
+        EXPECT_EQ(form()->documentoLembrado(), 0);
+        delete tela;
+        tela = nullptr;
+    }
+}
+
 // runs the check on the sub-leasing and sale screens.
 TEST_P(LiberacaoSubLeasing, EachLeasingReleaseTellsEveryFailedNumberTest)
 {

@@ -162,9 +162,10 @@ TEST_P(GravacaoLiberacaoSubLeasing, ANewReleaseWritesEverythingInOneGo)
     EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Liberacao|CLERK|Lib.Trans.Rod")});
 }
 
-// The document is checked again inside the transaction: what the check would refuse now (a balance used
-// up, also a negative one; no line for the unit's type; the booking renumbered since) refuses the save,
-// and nothing is written at all: visit, counter, line, integration row, log.
+// The document is checked again inside the transaction: a booking renumbered since, or without its line
+// for the unit's type now, refuses the save in the check's words; a balance not above 0 (also a negative
+// one) refuses it with the booking's balance message. Nothing is written at all: visit, counter, line,
+// integration row, log.
 TEST_P(GravacaoLiberacaoSubLeasing, ADocumentThatNoLongerHoldsRefusesTheWholeSave)
 {
     const struct {
@@ -174,8 +175,8 @@ TEST_P(GravacaoLiberacaoSubLeasing, ADocumentThatNoLongerHoldsRefusesTheWholeSav
         bool renumerado;
         QString mensagem;
     } casos[] = {
-        {"saldo zero", 0, kTipoDry, false, dados::kDocumentoZerado},
-        {"saldo negativo", -1, kTipoDry, false, dados::kDocumentoZerado},
+        {"saldo zero", 0, kTipoDry, false, dados::kSaldoBooking(QStringLiteral("len-1"))},   // as the box shows it
+        {"saldo negativo", -1, kTipoDry, false, dados::kSaldoBooking(QStringLiteral("len-2"))},
         {"sem linha do tipo", 5, kTipoReefer, false, dados::kTipoNaoConfereDocumento},
         {"renumerado", 5, kTipoDry, true, dados::kDocLenNaoCadastrado},
     };

@@ -226,6 +226,7 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
         p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
         p.motorista = textoOpcional(l, QStringLiteral("PRECAD_MOTOR"));
         p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+        p.cpfNulo = l.nulo(QStringLiteral("PRECAD_RG"));
         p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
         p.typeId = idOpcional(l, QStringLiteral("TYPE_ID"));
         p.agId = idOpcional(l, QStringLiteral("AG_ID"));

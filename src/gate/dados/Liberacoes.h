@@ -110,6 +110,7 @@ struct PreCadastroLeasing {
     qint64 precadId = 0;
     std::optional<QString> motorista;    // PRECAD_MOTOR (trimmed; none when null)
     QString cpf;                         // PRECAD_RG (trimmed)
+    bool cpfNulo = true;                 // PRECAD_RG null (a blank one is a value)
     QString transpCode;
     std::optional<qint64> typeId;        // the type the truck comes for (none: any)
     qint64 bkgId = 0;                    // "OFF", "VEN", "SUL"

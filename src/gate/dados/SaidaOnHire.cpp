@@ -66,10 +66,13 @@ OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l)
             g.valorHandling = valorHandlingPortaria(c, l.armIdDono, l.saida, l.tamanho.toInt());
         }
 
-        // The pre-registration the screen took for the truck (the one picked, when the plate has
-        // several); the plate's own only when the screen holds none.
+        // A new release looks the plate's open "ONH" pre-registration up again and takes it in place of
+        // the one the plate check left; with none open, that one stays. A correction looks nothing up.
         const QString placa = limpo(l.placa);
-        g.precadId = preCadastroDaSaida(c, g.nova, l.precadId, placa, kPreCadOnHire);
+        g.precadId = l.precadId;
+        if (g.nova)
+            if (const qint64 daPlaca = preCadastroAbertoDaPlaca(c, placa, kPreCadOnHire, RecusadosDaPlaca::Contam); daPlaca > 0)
+                g.precadId = daPlaca;
 
         SaidaVisita s;
         s.atividade = kSaidaOnHire;

@@ -57,9 +57,9 @@ struct OnHireLiberada {
 // reservation still takes the unit (recusaDaReservaOnHire, refused in its words). Then the visit closed
 // with activity 15, the reservation, the receiving line and, for a new release, the handling value of
 // the lessor's price bands (a new release only while still open, a correction only while still this
-// screen's release); the truck's pre-registration closed (the one the screen took, the one picked
-// when the plate has several; a new release whose screen holds none takes the plate's open "ONH"
-// one); the gate-out stamp, the "SON" integration row, the visit's instructions completed, and the
+// screen's release); the truck's pre-registration closed (a new release takes the plate's first open
+// "ONH" one, in place of the one the screen holds; a correction, and a new release whose plate has
+// none open, the one the screen holds); the gate-out stamp, the "SON" integration row, the visit's instructions completed, and the
 // log row.
 OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l);
 int numeraLiberacaoOnHire(db::Connection& c, const OnHireLiberada& g);

@@ -41,8 +41,8 @@ std::optional<QString> recusaDoDocumento(db::Connection& c, qint64 bkgId, qint64
                         {bkgId, typeId});
     if (!l.proxima())
         return kTipoNaoConfereDocumento;
-    const std::optional<int> saldo = inteiroOpcional(l, QStringLiteral("BKGCNTR_QTDSALDO"));
-    if (!saldo || *saldo <= 0)
+    // Only a balance of exactly 0 is refused; a negative or null one passes (the save's take refuses it).
+    if (inteiroOpcional(l, QStringLiteral("BKGCNTR_QTDSALDO")) == 0)
         return kDocumentoZerado;
     return std::nullopt;
 }
@@ -57,12 +57,13 @@ SubLeasingLiberada gravaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSu
         const VisitaConferida visita = confereVisitaDaTela(c, l.crunId, l.numero);
         const QString documento = limpo(l.documento);
         // A correction never carries a booking; a new release's document must still be the booking the
-        // check accepted, with room for the unit's type.
+        // check accepted, with its line for the unit's type. A balance used up since is the take's to
+        // refuse ("Por favor checar Saldo do Booking ...").
         const qint64 bkgId = g.nova ? l.bkgId : 0;
         if (bkgId > 0) {
             if (bookingDoDocumento(c, documento) != bkgId)
                 throw Recusa(kDocLenNaoCadastrado);
-            if (const auto r = recusaDoDocumento(c, bkgId, l.typeId))
+            if (const auto r = recusaDoDocumento(c, bkgId, l.typeId); r == kTipoNaoConfereDocumento)
                 throw Recusa(*r);
         }
 

@@ -36,8 +36,9 @@ inline const QString kDocumentoZerado = QStringLiteral("Qtd de Containers do Doc
 // line, kind, situation or depot.
 qint64 bookingDoDocumento(db::Connection& c, const QString& numero);
 
-// Whether a new release may take a unit of the type from the booking: nullopt when it may, otherwise
-// the refusal (no line for the type, or a balance of 0 or less: a negative balance is as used up as 0).
+// The document check's test of the booking for a new release: nullopt when it passes, otherwise the
+// refusal (no line for the type, or a balance of exactly 0; a negative or null balance passes here and
+// the save's take refuses it).
 std::optional<QString> recusaDoDocumento(db::Connection& c, qint64 bkgId, qint64 typeId);
 
 // ---------------------------------------------------------------------------------------------------
@@ -64,11 +65,11 @@ struct SubLeasingLiberada {
 
 // The writes of a sub-leasing release, inside the caller's transaction. First what the screen's checks
 // saw is checked again: the visit is still the newest of the number shown, and for a new release the
-// document's booking still bears that number and still has a line for the type with a balance above 0
-// (Recusa with the check's message). Then: the driver; the visit closed with activity 18 (a new release
+// document's booking still bears that number and still has a line for the type (Recusa with the
+// check's message). Then: the driver; the visit closed with activity 18 (a new release
 // only while it is still open, a correction only while it is still this screen's release: otherwise
 // Recusa kVisitaNaoEstaMaisAberta), its handling value on a new release; the booking line moved on a
-// new release (kSaldoBooking when used up meanwhile); the pre-registration closed and, when this closed
+// new release (a balance not above 0, null included, refuses the whole save with kSaldoBooking); the pre-registration closed and, when this closed
 // it, its appointment counted; the gate-out stamp, the "SLE" integration row, the visit's instructions
 // and the log row. A new release whose screen holds no pre-registration takes the plate's oldest open
 // "SUL" one, with its own appointment.
