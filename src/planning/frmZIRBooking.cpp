@@ -591,7 +591,9 @@ void frmZIRBooking::procura()
             preenche(*b);
             fraTipos->setEnabled(true);
             mostraLiberados();
-            cmdImprimir->setEnabled(liberados_->rowCount() > 0);
+            // Enabled by a booking with units gone out; nothing here disables it again.
+            if (liberados_->rowCount() > 0)
+                cmdImprimir->setEnabled(true);
             mostraReservados();
             txtNBooking->setEnabled(false);
             // The port-restriction notice of export and empty-shipment bookings: the final destination

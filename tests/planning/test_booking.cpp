@@ -787,3 +787,27 @@ TEST_P(Bookings, ALineOfANewBookingIsDroppedOnlyWhenTheClerkEntersTheNumberBox)
 QV_NOS_DOIS_BANCOS(Bookings);
 
 }  // namespace
+
+namespace {
+// An export booking without a voyage is only reminded of it, and is stored with an empty voyage; the
+// blank texts of the header are empty texts, never nulls.
+TEST_P(Bookings, AnExportBookingWithoutVoyageIsStoredWithEmptyTexts)
+{
+    abre();
+    procura(QStringLiteral("BK900"));
+    cabecalhoExportacao();
+    acha<QLineEdit>(f, QStringLiteral("txtViagem"))->clear();
+    editaTipo(QStringLiteral("cmdIncluir"), QStringLiteral("22G1"), QStringLiteral("1"));
+    clica(editor(), QStringLiteral("cmdGravar"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Numero da Viagem !")});
+    auto q = db().exec(QStringLiteral("SELECT VIAGEM, BKG_OBS, BKG_VENT, BKG_TEMP, BKG_CHECK, BKG_SITUACAO FROM BOOKING WHERE BKG_NUMERO = 'BK900'"));
+    ASSERT_TRUE(q.next());
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_FALSE(q.value(c).isNull()) << c;
+        EXPECT_EQ(q.value(c).toString(), QString()) << c;
+    }
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("N"));
+}
+}  // namespace

@@ -703,6 +703,19 @@ TEST_P(Reservas, TheBookingFormPrintsItsUnitsWithTypedValues)
     EXPECT_EQ(p.janelas.size(), 2);
     ASSERT_EQ(prompts.textos().size(), 1);
     EXPECT_TRUE(prompts.textos().at(0).contains(QStringLiteral("CONF_APELIDO"))) << prompts.textos().at(0).toStdString();
+
+    // Visualizar, once enabled, stays so for the next booking shown, one without units gone out too,
+    // and runs its report for that booking.
+    prompts.limpa();
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'DEPOT SANTOS'"));
+    const qint64 semSaidas = booking(QStringLiteral("BKZ"));
+    clica(f, QStringLiteral("cmdLimpar"));
+    procura(QStringLiteral("BKZ"));
+    EXPECT_EQ(acha<QTableView>(f, QStringLiteral("dtgBkgCntr"))->model()->rowCount(), 0);
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdImprimir"))->isEnabled());
+    clica(f, QStringLiteral("cmdImprimir"));
+    ASSERT_EQ(p.janelas.size(), 3);
+    EXPECT_EQ(r.parametro(QStringLiteral("Booking")), QVariant(semSaidas));
 }
 
 TEST_P(Reservas, TheEnquiryShowsEveryDepotRunsItsReportsAndTeachesTheClientOnClosing)
