@@ -423,7 +423,8 @@ bool FormPortaria::confereEntradaAoGravar(BlocoDataHora& quando, QDateTime& entr
         quando.rozHora->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (entrada > aoMinuto(banco().agoraServidor()))
+    // To the minute on both sides, as the release's check.
+    if (aoMinuto(entrada) > aoMinuto(banco().agoraServidor()))
         return recusa(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"), quando.rozDTPEntrada);
     return true;
 }

@@ -781,7 +781,9 @@ bool frmLibVzExp::confereGravacao()
         data->rozHora->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (saida > aoMinuto(banco().agoraServidor()))
+    // To the minute on both sides: a stored moment of the current minute, its seconds ahead of the
+    // clock's, is not later than now.
+    if (aoMinuto(saida) > aoMinuto(banco().agoraServidor()))
         return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
     if (const QString prazo = portaria::recusaDoPrazoAoGravar(saida, u_.prazos); !prazo.isEmpty())
         return recusa(prazo);

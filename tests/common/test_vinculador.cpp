@@ -240,7 +240,8 @@ TEST(Vinculador, StoredValuesTheBoxCannotHoldGoBackWholeUntilTheTextChanges)
     };
     const Caso casos[] = {
         {"numero negativo", -12.25, -12.25, QStringLiteral("7"), 7.0},
-        {"numero nulo", QVariant(), QVariant(), QStringLiteral("-3"), QVariant()},
+        // A stored null shows an empty box, which this field saves as 0 (its rule for an empty box).
+        {"numero nulo", QVariant(), 0, QStringLiteral("-3"), QVariant()},
         {"mascara que nao cabe", QStringLiteral("CEPNAODIGITO"), QStringLiteral("CEPNAODIGITO"), QStringLiteral("04538133"),
          QStringLiteral("04538-133")},
         {"mascara que cabe", QStringLiteral("01310100"), QStringLiteral("01310-100"), QStringLiteral("04538133"),
