@@ -292,7 +292,7 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_FALSE(acha<QLabel>(in, QStringLiteral("lblDpp"))->isHidden());
     EXPECT_EQ(texto(in, "lblDpp"), QStringLiteral("C/Seguro"));
     EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
-    EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral(" IICL "));   // as stored
+    EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral("IICL"));   // trimmed, as every text here
     EXPECT_EQ(texto(in, "lblRevisao"), QStringLiteral("1"));
     // Both destination boxes are typed by the user.
     EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPath"))->isEnabled());
@@ -301,6 +301,8 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     // The lines have a quantity and no length: a null measure shows an empty cell.
     const QTableWidget* linhas = acha<QTableWidget>(in, QStringLiteral("grdAvarias"));
     EXPECT_EQ(linhas->item(0, 5)->text() + QLatin1Char('|') + linhas->item(0, 7)->text(), QStringLiteral("1,00|"));
+    // "Total$" shows the stored amount unformatted.
+    EXPECT_EQ(linhas->item(0, 10)->text(), QStringLiteral("150,5"));
     EXPECT_EQ(texto(in, "lblTotGeral(0)"), QStringLiteral("150,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(1)"), QStringLiteral("40,00"));
     EXPECT_EQ(texto(in, "lblTotGeral(2)"), QStringLiteral("190,50"));
