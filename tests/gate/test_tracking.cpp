@@ -5,6 +5,7 @@
 
 #include "TelaPortaria.h"
 
+#include "common/FrmImagemAmpliadaFoto.h"
 #include "common/PainelArquivos.h"
 #include "common/VistaDocumento.h"
 #include "common/frmImagenAmpliadaPDF.h"
@@ -768,7 +769,23 @@ TEST_P(Tracking, FileTabsStopAtTheFirstFailureAndTheDocumentPaneFollowsTheClicks
     processa();
     auto* visor = frmImagenAmpliadaPDF::instancia();
     EXPECT_EQ(visor->vista()->arquivo(), origem.filePath(QStringLiteral("termo.pdf")));
-    visor->close();
+    // Only Sair closes a viewer: Esc leaves both open.
+    QPointer<QWidget> pdf(visor);
+    tecla(visor, QStringLiteral("cmdSair"), Qt::Key_Escape);
+    processa();
+    EXPECT_TRUE(pdf && pdf->isVisible());
+    abas->setCurrentWidget(in->fotos());
+    processa();
+    clica(in.get(), QStringLiteral("CmdZoomFoto"));
+    processa();
+    QPointer<QWidget> foto(FrmImagemAmpliadaFoto::aberto());
+    ASSERT_TRUE(foto);
+    tecla(foto, QStringLiteral("cmdSair"), Qt::Key_Escape);
+    processa();
+    EXPECT_TRUE(foto && foto->isVisible());
+    for (QWidget* v : {static_cast<QWidget*>(foto), static_cast<QWidget*>(pdf)})
+        if (v)
+            v->close();
     processa();
     arquivos::defineMapaPastas(anteriorMapa);
 }
