@@ -221,6 +221,23 @@ TEST_P(Tracking, EachKindFindsItsVisitsAndAMissingKeyKeepsTheList)
     EXPECT_EQ(grade()->item(1, 7)->background().color(), QColor(255, 255, 192));
 }
 
+// The unit's number is found but its list cannot be read: the failure is told, the list is emptied of
+// the previous search and the key box is emptied, as after any search that found its key.
+TEST_P(Tracking, AListThatCannotBeReadIsToldAndTheSearchEndsAsUsual)
+{
+    const qint64 crun = visita(cntr, numero, 1, em(3, 1));
+    procura(0, numero);
+    ASSERT_EQ(listadas(), QList<qint64>{crun});
+    db().execRaw(QStringLiteral("ALTER TABLE ATIVIDADES RENAME TO ATIVIDADES_FORA"));
+    prompts.limpa();
+    procura(0, numero);
+    db().execRaw(QStringLiteral("ALTER TABLE ATIVIDADES_FORA RENAME TO ATIVIDADES"));
+    EXPECT_EQ(prompts.textos().size(), 1) << prompts.textos().join(u'|').toStdString();
+    EXPECT_EQ(listadas(), QList<qint64>{});
+    EXPECT_EQ(grade()->rowCount(), 1);
+    EXPECT_EQ(acha<QLineEdit>(busca(), QStringLiteral("txtDado"))->text(), QString());
+}
+
 // A key found in many visits lists its first block; scrolling to the end of the list reads the next
 // blocks, until every visit is listed once, in the list's order; a new search starts from its first.
 TEST_P(Tracking, AListOfManyVisitsIsReadABlockAtATimeAsItIsScrolled)
