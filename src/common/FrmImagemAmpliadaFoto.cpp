@@ -1,5 +1,7 @@
 #include "common/FrmImagemAmpliadaFoto.h"
 
+#include "common/Teclado.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -50,6 +52,8 @@ FrmImagemAmpliadaFoto::FrmImagemAmpliadaFoto()
     l->addWidget(ajusta);
     l->addStretch();
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
+    // The viewer handles no keys of its own: Esc leaves it open, Enter and letters are the buttons' own.
+    semConvencoes(this);
 
     // Sized as maximised from the start, so a picture fitted right after the show keeps its fit.
     if (const QScreen* tela = QGuiApplication::primaryScreen())

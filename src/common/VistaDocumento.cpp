@@ -1,5 +1,7 @@
 #include "common/VistaDocumento.h"
 
+#include "common/Teclado.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -117,6 +119,8 @@ JanelaDocumento::JanelaDocumento(const QString& nomeForm, const QString& nomeVis
     layout->addWidget(vista_, 1);
     resize(900, 700);
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
+    // Enter moves on and letters become capitals, as on every form; only Sair closes the viewer.
+    semEscFecha(this);
 }
 
 void JanelaDocumento::navega(const QString& caminho)

@@ -27,7 +27,8 @@ struct Repasse {
     // gate-out corrections. The opened screen keeps the visit it loaded; this value is not reset.
     qint64 CrunSelecionado = 0;
     // The activity of the movement picked in the tracking list (1 to 9 gate-in, 11 to 20 gate-out),
-    // set even when no detail opens; the detail screens choose their captions by it.
+    // set even when no detail opens; the detail screens choose their captions by it. The container
+    // inquiry writes the gate-in activity of the visit it shows.
     int AtividadeSelecionada = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/pdf/GeradorPdfImagens.h"
 #include "platform/report/JanelaRelatorio.h"
 #include "shell/Formularios.h"
+#include "shell/Repasse.h"
 #include "shell/frmPrincipal.h"
 #include "support/ProgramaDeRelatorios.h"
 #include "support/Relatorios.h"
@@ -239,6 +240,39 @@ TEST_P(ConsultaCntr, TheTotalsAndLinesUseTheWorkstationsSeparators)
     ASSERT_EQ(grade->rowCount(), 4);
     EXPECT_EQ(grade->item(0, 7)->text(), QStringLiteral("2.50"));
     EXPECT_EQ(totais(QStringLiteral("(2)")), (QStringList{QStringLiteral("3.50"), QStringLiteral("140.00"), QStringLiteral("50.50"), QStringLiteral("190.50")}));
+}
+
+// A second look-up shows its own visit alone: an off-hire return's captions and criterion go, and the
+// shared gate-in activity follows the visit shown.
+TEST_P(ConsultaCntr, ASecondLookUpShowsItsOwnVisitAndActivity)
+{
+    const LocalDaEstacao brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const int antes = repasse().AtividadeSelecionada;
+    const QString offhire = numeroValido(QStringLiteral("TGHU765432"));
+    const qint64 crun = visitaAberta(offhire, {}, 6);
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2200.5 WHERE CNTR_NUMERO = ?"), {offhire});
+    const qint64 off = insere(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, OFFHIRE_DPP) VALUES ('OFF-77', 'F') RETURNING OFFHIRE_ID"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET OFFHIRE_ID = ? WHERE CRUN_ID = ?"), {off, crun});
+    executa(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, CRUN_ID, OFFCNTR_CRITERIO) "
+                           "SELECT ?, CNTR_ID, CRUN_ID, ' IICL ' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+            {off, crun});
+    visitaComEstimativa();
+
+    procura(offhire);
+    EXPECT_EQ(repasse().AtividadeSelecionada, 6);
+    EXPECT_EQ(consulta()->windowTitle(), QStringLiteral("Consulta de Containers - Recebimento de OFF-HIRE"));
+    EXPECT_EQ(acha<QLabel>(consulta(), QStringLiteral("Label10"))->text(), QStringLiteral("Leasing"));
+    EXPECT_EQ(r(QStringLiteral("lblContrato")), QStringLiteral("OFF-77"));
+    EXPECT_EQ(r(QStringLiteral("lblCriterio")), QStringLiteral(" IICL "));   // the inquiry shows it as stored
+    EXPECT_EQ(r(QStringLiteral("lblTara")), QStringLiteral("2200,5"));         // as the workstation writes numbers
+
+    procura(numero);
+    EXPECT_EQ(repasse().AtividadeSelecionada, 1);
+    EXPECT_EQ(consulta()->windowTitle(), QStringLiteral("Consulta de Containers - Descarga de Vazios"));
+    EXPECT_EQ(acha<QLabel>(consulta(), QStringLiteral("Label10"))->text(), QStringLiteral("Cliente"));
+    EXPECT_EQ(acha<QLabel>(consulta(), QStringLiteral("Label32"))->text(), QStringLiteral("Leasing"));
+    EXPECT_EQ(r(QStringLiteral("lblContrato")) + r(QStringLiteral("lblCriterio")), QString());
+    repasse().AtividadeSelecionada = antes;
 }
 
 TEST_P(ConsultaCntr, RefusedOrMissingNumbersLeaveTheScreenAsItWas)

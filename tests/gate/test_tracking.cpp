@@ -5,6 +5,7 @@
 
 #include "TelaPortaria.h"
 
+#include "common/FrmImagemAmpliadaFoto.h"
 #include "common/PainelArquivos.h"
 #include "common/VistaDocumento.h"
 #include "common/frmImagenAmpliadaPDF.h"
@@ -220,6 +221,23 @@ TEST_P(Tracking, EachKindFindsItsVisitsAndAMissingKeyKeepsTheList)
     EXPECT_EQ(grade()->item(1, 7)->background().color(), QColor(255, 255, 192));
 }
 
+// The unit's number is found but its list cannot be read: the failure is told, the list is emptied of
+// the previous search and the key box is emptied, as after any search that found its key.
+TEST_P(Tracking, AListThatCannotBeReadIsToldAndTheSearchEndsAsUsual)
+{
+    const qint64 crun = visita(cntr, numero, 1, em(3, 1));
+    procura(0, numero);
+    ASSERT_EQ(listadas(), QList<qint64>{crun});
+    db().execRaw(QStringLiteral("ALTER TABLE ATIVIDADES RENAME TO ATIVIDADES_FORA"));
+    prompts.limpa();
+    procura(0, numero);
+    db().execRaw(QStringLiteral("ALTER TABLE ATIVIDADES_FORA RENAME TO ATIVIDADES"));
+    EXPECT_EQ(prompts.textos().size(), 1) << prompts.textos().join(u'|').toStdString();
+    EXPECT_EQ(listadas(), QList<qint64>{});
+    EXPECT_EQ(grade()->rowCount(), 1);
+    EXPECT_EQ(acha<QLineEdit>(busca(), QStringLiteral("txtDado"))->text(), QString());
+}
+
 // A key found in many visits lists its first block; scrolling to the end of the list reads the next
 // blocks, until every visit is listed once, in the list's order; a new search starts from its first.
 TEST_P(Tracking, AListOfManyVisitsIsReadABlockAtATimeAsItIsScrolled)
@@ -292,7 +310,7 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_FALSE(acha<QLabel>(in, QStringLiteral("lblDpp"))->isHidden());
     EXPECT_EQ(texto(in, "lblDpp"), QStringLiteral("C/Seguro"));
     EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
-    EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral(" IICL "));   // as stored
+    EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral("IICL"));   // trimmed, as every text here
     EXPECT_EQ(texto(in, "lblRevisao"), QStringLiteral("1"));
     // Both destination boxes are typed by the user.
     EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPath"))->isEnabled());
@@ -301,6 +319,8 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     // The lines have a quantity and no length: a null measure shows an empty cell.
     const QTableWidget* linhas = acha<QTableWidget>(in, QStringLiteral("grdAvarias"));
     EXPECT_EQ(linhas->item(0, 5)->text() + QLatin1Char('|') + linhas->item(0, 7)->text(), QStringLiteral("1,00|"));
+    // "Total$" shows the stored amount unformatted.
+    EXPECT_EQ(linhas->item(0, 10)->text(), QStringLiteral("150,5"));
     EXPECT_EQ(texto(in, "lblTotGeral(0)"), QStringLiteral("150,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(1)"), QStringLiteral("40,00"));
     EXPECT_EQ(texto(in, "lblTotGeral(2)"), QStringLiteral("190,50"));
@@ -766,7 +786,23 @@ TEST_P(Tracking, FileTabsStopAtTheFirstFailureAndTheDocumentPaneFollowsTheClicks
     processa();
     auto* visor = frmImagenAmpliadaPDF::instancia();
     EXPECT_EQ(visor->vista()->arquivo(), origem.filePath(QStringLiteral("termo.pdf")));
-    visor->close();
+    // Only Sair closes a viewer: Esc leaves both open.
+    QPointer<QWidget> pdf(visor);
+    tecla(visor, QStringLiteral("cmdSair"), Qt::Key_Escape);
+    processa();
+    EXPECT_TRUE(pdf && pdf->isVisible());
+    abas->setCurrentWidget(in->fotos());
+    processa();
+    clica(in.get(), QStringLiteral("CmdZoomFoto"));
+    processa();
+    QPointer<QWidget> foto(FrmImagemAmpliadaFoto::aberto());
+    ASSERT_TRUE(foto);
+    tecla(foto, QStringLiteral("cmdSair"), Qt::Key_Escape);
+    processa();
+    EXPECT_TRUE(foto && foto->isVisible());
+    for (QWidget* v : {static_cast<QWidget*>(foto), static_cast<QWidget*>(pdf)})
+        if (v)
+            v->close();
     processa();
     arquivos::defineMapaPastas(anteriorMapa);
 }

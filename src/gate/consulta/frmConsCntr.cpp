@@ -15,6 +15,7 @@
 #include "repair/FormatosEstimativa.h"
 #include "repair/dados/ItensEstimativa.h"
 #include "shell/Relatorio.h"
+#include "shell/Repasse.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -348,6 +349,8 @@ void frmConsCntr::esvazia()
 void frmConsCntr::mostraVisita(const dados::VisitaConsulta& v)
 {
     atividade_ = v.atividade;
+    // The gate-in kind of the visit shown stays in the shared hand-over value for the forms that follow.
+    repasse().AtividadeSelecionada = v.atividade;
     setWindowTitle(QStringLiteral("Consulta de Containers") + textoDaAtividade(v.atividade));
     if (v.atividade == 6) {
         // An off-hire return comes from the leasing company: the line stands beside "Leasing".

@@ -199,10 +199,17 @@ void frmTrackCntr::consultar()
             return volta(falha);
         }
     }
+    // The unit and the three seals found by their beginning are checked apart from their list; every
+    // other kind's check is its list's first block.
+    const bool checaAParte = tipo == TipoTracking::Container || tipo == TipoTracking::LacrePorta
+                             || tipo == TipoTracking::LacreExportacao || tipo == TipoTracking::LacreMaquinario;
     dados::ConsultaTracking achadas;
     try {
         db::Connection& c = banco();
-        achadas = dados::consultaTracking(c, tipo, chave);
+        if (checaAParte)
+            achadas.existe = dados::existeNoTracking(c, tipo, chave);
+        else
+            achadas = dados::consultaTracking(c, tipo, chave);
         if (!achadas.existe) {
             ampulheta.restaura();
             return volta(QString::fromUtf16(t.naoAchou));
@@ -216,6 +223,15 @@ void frmTrackCntr::consultar()
         return;
     }
     Mostra_Grid();
+    if (checaAParte) {
+        // A list that cannot be read is told; the search still ends as usual (the key box emptied).
+        try {
+            achadas.primeiroBloco = dados::blocoDoTracking(banco(), tipo, chave, 0, dados::kVisitasTrackingPorBloco);
+        } catch (const std::exception& e) {
+            ampulheta.restaura();
+            mostraFalha(e);
+        }
+    }
     listaPrimeiroBloco(indice, chave, achadas.primeiroBloco);
     ampulheta.restaura();
     if (tipo == TipoTracking::BookingExportacao) {

@@ -339,8 +339,9 @@ void frmTrackIN::preenche(const LeituraTrackIN& l)
         // An off-hire return comes from the leasing company: the line stands beside "Leasing".
         Label10->setText(QStringLiteral("Leasing"));
         Label32->setText(QStringLiteral("Armador"));
+        // Like every text of this screen, without its surrounding blanks (the inquiry shows it as stored).
         if (l.criterio)
-            poe("lblCriterio", *l.criterio);
+            poe("lblCriterio", l.criterio->trimmed());
     }
     lblDpp->setVisible(l.atividade == 6 && l.entrada.offhireComSeguro);
     if (l.atividade == 7) {
@@ -401,7 +402,7 @@ void frmTrackIN::preencheEstimativa(const LeituraTrackIN& l)
         const QStringList celulas = {QStringLiteral("%1").arg(x.item, 5, 10, QLatin1Char('0')), x.status, x.servCode, x.localCode,
                                      x.damagCode, est::valor(x.quant, x.nulo.quant), est::valor(x.horas, x.nulo.horas),
                                      est::valor(x.comprimento, x.nulo.comprimento), est::valor(x.largura, x.nulo.largura),
-                                     est::valor(x.vlrHoras), est::valor(x.vlrGeral, x.nulo.geral), x.adicional};
+                                     est::valor(x.vlrHoras), x.nulo.geral ? QString() : est::numeroDoBanco(x.vlrGeral), x.adicional};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }

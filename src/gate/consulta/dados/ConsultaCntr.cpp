@@ -3,6 +3,8 @@
 #include "gate/dados/SaidaExportacao.h"
 #include "platform/db/Leitor.h"
 
+#include <QLocale>
+
 namespace qv::dados {
 
 namespace {
@@ -10,6 +12,17 @@ namespace {
 QString apara(const db::Leitor& l, const QString& coluna)
 {
     return l.texto(coluna).trimmed();
+}
+
+// A decimal column as the workstation writes a number, without grouping ("2200", "2200,5"); empty
+// when null: what a label shows of a stored tare or payload.
+QString numeroDaEstacao(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return {};
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(l.numero(coluna), 'g', 15);
 }
 
 }  // namespace
@@ -49,8 +62,8 @@ std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId,
     v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
     v.atividade = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
     v.numero = apara(l, QStringLiteral("CNTR_NUMERO"));
-    v.tara = apara(l, QStringLiteral("CNTR_TARA"));
-    v.payload = l.texto(QStringLiteral("CNTR_PAYLOAD"));
+    v.tara = numeroDaEstacao(l, QStringLiteral("CNTR_TARA"));
+    v.payload = numeroDaEstacao(l, QStringLiteral("CNTR_PAYLOAD"));
     v.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
     v.tipoDescricao = apara(l, QStringLiteral("TYPE_DESC"));
     v.armador = apara(l, QStringLiteral("ARM_NOME"));

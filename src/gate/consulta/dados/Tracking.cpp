@@ -3,6 +3,8 @@
 #include "common/dados/Listas.h"
 #include "platform/db/Leitor.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace qv::dados {
@@ -12,6 +14,17 @@ namespace {
 QString apara(const db::Leitor& l, const QString& coluna)
 {
     return l.texto(coluna).trimmed();
+}
+
+// A decimal column as the workstation writes a number, without grouping ("2200", "2200,5"); empty
+// when null: what a label shows of a stored tare or payload.
+QString numeroDaEstacao(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return {};
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(l.numero(coluna), 'g', 15);
 }
 
 // A LIKE pattern that finds the key as typed: its own wildcards are escaped.
@@ -485,7 +498,7 @@ std::optional<VisitaSaidaTrack> leVisitaSaidaTrack(db::Connection& c, qint64 cru
     v.tipoCodigo = t("TYPE_CODE");
     v.tipoDescricao = t("TYPE_DESC");
     v.tipoTipo = t("TYPE_TIPO");
-    v.tara = t("CNTR_TARA");
+    v.tara = numeroDaEstacao(l, QStringLiteral("CNTR_TARA"));
     v.handling = t("CRUN_HANDLING_OUT");
     v.bookingNumero = t("BKG_NUMERO");
     v.armador = t("ARM_NOME");

@@ -58,7 +58,9 @@ inline constexpr int kVisitasTrackingPorBloco = 50;
 // What Consultar reads: whether the key finds anything of its kind, and when it does the list's first
 // block. Where the list's filter is the existence check's own (every kind but the container number and
 // the three seals found by their beginning), a first block with rows answers the check, which then is
-// not run: a "contains" search is read and planned once, not twice.
+// not run: a "contains" search is read and planned once, not twice. (The screen checks the unit and
+// the three seals with existeNoTracking and reads their list apart, so that a list that fails to read
+// still ends the search.)
 struct ConsultaTracking {
     bool existe = false;
     QList<VisitaTracking> primeiroBloco;
