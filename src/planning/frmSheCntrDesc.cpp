@@ -36,8 +36,7 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
     poeParNaCadeia(g, 3, QStringLiteral("Armador"), txtCodArm, QStringLiteral("txtCodArm"), 10, cboArm, QStringLiteral("cboArm"),
                    QStringLiteral("Nome do Armador"));
     txtTara = poeCaixaNaCadeia(g, 4, 0, QStringLiteral("Tara"), QStringLiteral("txtTara"), 4);
-    filtroNumerico(txtTara);
-    // Four characters typed at most; a listed tare with decimals shows whole.
+    // Four characters typed at most, any key; a listed tare with decimals shows whole.
     limiteAoDigitar(txtTara, 4);
     txtSolicServ = poeCaixaNaCadeia(g, 4, 2, QStringLiteral("Solicit.Serviço"), QStringLiteral("txtSolicServ"), 10);
     poeParNaCadeia(g, 5, QStringLiteral("Porto Origem"), txtPortoOrig, QStringLiteral("txtPortoOrig"), 10, cboPortoOrig,
@@ -171,7 +170,8 @@ void frmSheCntrDesc::gravar()
             u.scheId = sc ? sc->scheduleId() : 0;
             u.numero = aparaEspacos(txtCntr->text()).toUpper();
             u.tipoId = parTipo->id();
-            u.tara = taraLida ? QVariant(*taraLida) : QVariant();
+            // An empty box is a tare of 0, also over a known unit's stored one.
+            u.tara = taraLida ? *taraLida : 0.0;
             u.armId = parArm->id();
             u.portId = parPorto->id();
             u.solicitacao = preenchimento_->texto(txtSolicServ, txtSolicServ->text()).toString();

@@ -167,8 +167,8 @@ TEST_P(Schedules, AClerkRecordsAScheduleFromTheMenuAndListsItsUnits)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR WHERE SCHE_ID = ? AND SCHE_TIPO = 'V' AND ARM_ID = ? AND PORT_ID = ?"),
                     {id, msc, porto}),
               3);
-    // The known unit kept its stored tare under a blank box; the new ones are registered with theirs.
-    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {conhecido}).toDouble(), 2200.0);
+    // The known unit saved with its tare box emptied gets tare 0; the new ones are registered with theirs.
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {conhecido}).toDouble(), 0.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {unidades[1].numero}).toDouble(), 2300.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {unidades[2].numero}).toLongLong(), dry40);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ROTINA = 'Schedule Descarga - Talvik' AND LOGS_ATIVIDADE = 'Inclusao'")), 3);
@@ -348,6 +348,58 @@ TEST_P(Schedules, OnlyAMasterUserTypesQuantitiesAndDeletesUnits)
 
 // Excluir removes drivers, units and header with one log row; a failure before the commit removes
 // nothing and logs nothing.
+// The quantity boxes and the tare box take every key (letters upper-cased, no refusal while typing);
+// the save reads them as numbers: a text that is no number is refused with a message and nothing is
+// written.
+TEST_P(Schedules, TheQuantityAndTareBoxesTakeEveryKeyAndTheSaveReadsThemAsNumbers)
+{
+    const qint64 id = schedule();
+    dados::CntrDescarga un;
+    un.scheId = id;
+    un.numero = numeroCntr(QStringLiteral("MSCU"), 51);
+    un.tipoId = dry20;
+    un.armId = msc;
+    un.portId = porto;
+    db().transaction([&] { dados::gravaCntrDescarga(db(), un, QStringLiteral("TESTE")); });
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+    frmZIRSchedule* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    prompts.limpa();
+    const struct {
+        const char* caixa;
+        QString digitado, mostrado;
+    } casos[] = {{"txtQtd20", QStringLiteral("1a"), QStringLiteral("1A")}, {"txtQtd40", QStringLiteral("x7"), QStringLiteral("X7")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        digita(e, QString::fromLatin1(c.caixa), c.digitado);
+        processa();
+        EXPECT_EQ(texto(e, QString::fromLatin1(c.caixa)), c.mostrado);
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const QVariantList antes{valor(QStringLiteral("SELECT SCHE_20QTD FROM SCHEDULE")), valor(QStringLiteral("SELECT SCHE_40QTD FROM SCHEDULE"))};
+    // The 20-foot box is the count of the one unit again; the 40-foot box keeps what was typed.
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(texto(e, QStringLiteral("txtQtd20")), QStringLiteral("1"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Qtd. Cntr 40 !")});
+    EXPECT_EQ((QVariantList{valor(QStringLiteral("SELECT SCHE_20QTD FROM SCHEDULE")), valor(QStringLiteral("SELECT SCHE_40QTD FROM SCHEDULE"))}),
+              antes);
+    EXPECT_EQ(logs(), QList<QStringList>());
+
+    frmSheCntrDesc* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    prompts.limpa();
+    digitaCntr(u, numeroCntr(QStringLiteral("MSCU"), 52), QStringLiteral("22G1"), QStringLiteral("MSC"), QStringLiteral("2a"));
+    EXPECT_EQ(texto(u, QStringLiteral("txtTara")), QStringLiteral("2A"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Tara !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numeroCntr(QStringLiteral("MSCU"), 52)}), 0);
+}
+
 TEST_P(Schedules, RemovingAScheduleIsWholeOrNothing)
 {
     const qint64 id = schedule();

@@ -319,9 +319,8 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
     UnidadeInformada ui;
     ui.numero = numero;
     ui.tipoId = u.tipoId;
-    // A blank tare keeps a known unit's stored one; a unit registered here starts at 0.
-    ui.tara = u.tara.isValid() ? u.tara : QVariant(0.0);
-    ui.taraSoSeVazia = !u.tara.isValid();
+    // The tare as the box gives it: an empty box is 0, for a known unit as for a new one.
+    ui.tara = u.tara.isValid() && !u.tara.isNull() ? u.tara : QVariant(0.0);
     const UnidadeGravada g = registraContainerDesconhecido(c, ui);
     insereLog(c, {numero, kRotinaContainer, atividade(g.incluida), usuario, kTelaCntr});
 

@@ -128,7 +128,7 @@ struct CntrDescarga {
     qint64 scheId = 0;
     QString numero;          // upper case, trimmed
     QVariant tipoId;
-    QVariant tara;           // invalid: blank (a known unit keeps its stored tare; a new one gets 0)
+    QVariant tara;           // the tare typed; an empty box is 0 (also over a known unit's stored tare)
     QVariant armId, portId;
     QString solicitacao;     // as typed; stored upper case, trimmed, without apostrophes, null when blank
 };
