@@ -481,6 +481,34 @@ TEST_P(Schedules, ARemovalOfWhatAnotherWorkstationRemovedIsStillLogged)
                                             QStringLiteral("TESTE"), QStringLiteral("Schedule")}}));
 }
 
+// The repeated-voyage test of both kinds of schedule: the typed voyage trimmed against the stored one
+// without its trailing blanks (a stored voyage with leading blanks is another voyage).
+TEST_P(Schedules, TheVoyageTestTrimsTheTypedVoyageAndOnlyTheStoredOnesTrailingBlanks)
+{
+    const qint64 booking = insere(QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, NAV_ID, VIAGEM, ARM_ID, TERM_ID, PORT_ID_DEST_OUT) "
+                                                 "VALUES ('BKV', 2, ?, 'V1', ?, ?, ?) RETURNING BKG_ID"),
+                                  {navio, msc, terminal, porto});
+    const struct {
+        QString guardada, digitada;
+        bool cadastrado;
+    } casos[] = {
+        {QStringLiteral("V1"), QStringLiteral(" v1 "), true},
+        {QStringLiteral("V1  "), QStringLiteral("V1"), true},
+        {QStringLiteral(" V1"), QStringLiteral("V1"), false},
+        {QStringLiteral("V1"), QStringLiteral("V2"), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.guardada + QStringLiteral(" / ") + c.digitada).toStdString());
+        executa(QStringLiteral("DELETE FROM SCHEDULE"));
+        executa(QStringLiteral("DELETE FROM SCHEDULE_EXP"));
+        schedule(c.guardada);
+        executa(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                {navio, c.guardada, terminal, msc, porto, booking});
+        EXPECT_EQ(dados::navioViagemCadastrado(db(), navio, c.digitada), c.cadastrado);
+        EXPECT_EQ(dados::scheduleEmbarqueCadastrado(db(), navio, c.digitada, msc, booking), c.cadastrado);
+    }
+}
+
 // The list: newest operation first; the voyage test warns on a repeated ship and voyage (trimmed).
 TEST_P(Schedules, TheListPutsTheNewestOperationFirstAndARepeatedVoyageIsTold)
 {
