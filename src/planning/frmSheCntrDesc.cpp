@@ -107,9 +107,12 @@ void frmSheCntrDesc::confereNumero(QWidget* novoFoco)
     }
     CopiaClipboard(txtCntr);
     try {
+        // Another number's register row leaves nothing of its own in the boxes the clerk did not type.
+        preenchimento_->novaConsulta();
         if (const std::optional<dados::RegistroCntr> r = dados::registroDoCntr(banco(), numero)) {
-            txtTara->setText(QString::number(r->tara));
-            parTipo->mostraCodigo(r->tipoCode);
+            using M = Preenchimento::Modo;
+            preenchimento_->preenche(txtTara, r->tara, M::NovaLinha, QString::number(r->tara));
+            preenchimento_->preenche(parTipo, r->tipoCode, M::NovaLinha);
         }
         const QString recusa = dados::recusaCntrDescarga(banco(), numero);
         if (!recusa.isEmpty()) {

@@ -400,6 +400,53 @@ TEST_P(Schedules, TheQuantityAndTareBoxesTakeEveryKeyAndTheSaveReadsThemAsNumber
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numeroCntr(QStringLiteral("MSCU"), 52)}), 0);
 }
 
+// The number's register row fills the tare (whole, past the box's four typed characters) and the type;
+// another number leaves nothing of it in the boxes, so its save asks for the type rather than writing
+// the first unit's.
+TEST_P(Schedules, ASecondNumberLeavesNothingOfTheFirstUnitsRegisterRow)
+{
+    schedule();
+    const QString conhecido = numeroCntr(QStringLiteral("MSCU"), 61);
+    const QString novo = numeroCntr(QStringLiteral("MSCU"), 62);
+    const qint64 cntr = container(conhecido, dry40, 2200.5);
+    abreLista();
+    frmZIRSchedule* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    frmSheCntrDesc* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    const struct {
+        QString numero, tara, tipo;
+    } passos[] = {{conhecido, QStringLiteral("2200.5"), QStringLiteral("42G1")}, {novo, QString(), QString()}};
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.numero.toStdString());
+        digita(u, QStringLiteral("txtCntr"), p.numero);
+        foca(u, QStringLiteral("txtCodArm"));
+        processa();
+        EXPECT_EQ(texto(u, QStringLiteral("txtTara")), p.tara);
+        EXPECT_EQ(texto(u, QStringLiteral("txtTpCntr")), p.tipo);
+    }
+    digita(u, QStringLiteral("txtCodArm"), QStringLiteral("MSC"));
+    digita(u, QStringLiteral("txtPortoOrig"), QStringLiteral("SSZ"));
+    foca(u, QStringLiteral("txtSolicServ"));
+    processa();
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Digite o Tipo do Container !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR")), 0);
+
+    digita(u, QStringLiteral("txtCntr"), conhecido);
+    foca(u, QStringLiteral("txtSolicServ"));
+    processa();
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR WHERE CNTR_ID = ?"), {cntr}), 1);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {cntr}).toDouble(), 2200.5);
+    EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_ID FROM CONTAINER WHERE CNTR_ID = ?"), {cntr}).toLongLong(), dry40);
+}
+
 TEST_P(Schedules, RemovingAScheduleIsWholeOrNothing)
 {
     const qint64 id = schedule();
