@@ -13,6 +13,8 @@
 #include "platform/db/Migrations.h"
 #include "support/Relatorios.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -315,6 +317,11 @@ TEST_P(Schedules, OnlyAMasterUserTypesQuantitiesAndDeletesUnits)
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(texto(u, QStringLiteral("txtCntr")), numeroCntr(QStringLiteral("MSCU"), 41));
     EXPECT_TRUE(acha<QLineEdit>(u, QStringLiteral("txtCntr"))->isReadOnly());
+    // Nor does F4 paste another number into it.
+    QApplication::clipboard()->setText(numeroCntr(QStringLiteral("MSCU"), 49));
+    tecla(u, QStringLiteral("txtSolicServ"), Qt::Key_F4);
+    processa();
+    EXPECT_EQ(texto(u, QStringLiteral("txtCntr")), numeroCntr(QStringLiteral("MSCU"), 41));
     EXPECT_EQ(rotulo(u, QStringLiteral("lblNavio")), QStringLiteral("MSC ANNA"));
     clica(u, QStringLiteral("cmdSair"));
     clica(e, QStringLiteral("cmdSair"));
