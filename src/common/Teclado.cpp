@@ -118,9 +118,12 @@ QWidget* alvoF4Do(QWidget* form)
     if (!form)
         return nullptr;
     const auto filhos = form->findChildren<QWidget*>();
-    for (QWidget* w : filhos)
-        if (w->property(kAlvoF4).toBool() && w->isEnabled())
+    for (QWidget* w : filhos) {
+        // A locked number box (the number of a row being altered) takes no pasted number.
+        const auto* caixa = qobject_cast<QLineEdit*>(w);
+        if (w->property(kAlvoF4).toBool() && w->isEnabled() && !(caixa && caixa->isReadOnly()))
             return w;
+    }
     return nullptr;
 }
 

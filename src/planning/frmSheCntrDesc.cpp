@@ -36,8 +36,7 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
     poeParNaCadeia(g, 3, QStringLiteral("Armador"), txtCodArm, QStringLiteral("txtCodArm"), 10, cboArm, QStringLiteral("cboArm"),
                    QStringLiteral("Nome do Armador"));
     txtTara = poeCaixaNaCadeia(g, 4, 0, QStringLiteral("Tara"), QStringLiteral("txtTara"), 4);
-    filtroNumerico(txtTara);
-    // Four characters typed at most; a listed tare with decimals shows whole.
+    // Four characters typed at most, any key; a listed tare with decimals shows whole.
     limiteAoDigitar(txtTara, 4);
     txtSolicServ = poeCaixaNaCadeia(g, 4, 2, QStringLiteral("Solicit.Serviço"), QStringLiteral("txtSolicServ"), 10);
     poeParNaCadeia(g, 5, QStringLiteral("Porto Origem"), txtPortoOrig, QStringLiteral("txtPortoOrig"), 10, cboPortoOrig,
@@ -108,9 +107,12 @@ void frmSheCntrDesc::confereNumero(QWidget* novoFoco)
     }
     CopiaClipboard(txtCntr);
     try {
+        // Another number's register row leaves nothing of its own in the boxes the clerk did not type.
+        preenchimento_->novaConsulta();
         if (const std::optional<dados::RegistroCntr> r = dados::registroDoCntr(banco(), numero)) {
-            txtTara->setText(QString::number(r->tara));
-            parTipo->mostraCodigo(r->tipoCode);
+            using M = Preenchimento::Modo;
+            preenchimento_->preenche(txtTara, r->tara, M::NovaLinha, QString::number(r->tara));
+            preenchimento_->preenche(parTipo, r->tipoCode, M::NovaLinha);
         }
         const QString recusa = dados::recusaCntrDescarga(banco(), numero);
         if (!recusa.isEmpty()) {
@@ -171,7 +173,8 @@ void frmSheCntrDesc::gravar()
             u.scheId = sc ? sc->scheduleId() : 0;
             u.numero = aparaEspacos(txtCntr->text()).toUpper();
             u.tipoId = parTipo->id();
-            u.tara = taraLida ? QVariant(*taraLida) : QVariant();
+            // An empty box is a tare of 0, also over a known unit's stored one.
+            u.tara = taraLida ? *taraLida : 0.0;
             u.armId = parArm->id();
             u.portId = parPorto->id();
             u.solicitacao = preenchimento_->texto(txtSolicServ, txtSolicServ->text()).toString();

@@ -27,7 +27,7 @@ private:
     void gravar() override;
 
     qint64 scntrId_ = 0;
-    Preenchimento* preenchimento_ = nullptr;   // what the altered row put in the boxes
+    Preenchimento* preenchimento_ = nullptr;   // what the altered row or the number's register row put in the boxes
     // The stored unit row shown: the alteration is refused when another workstation changed or removed it since.
     dados::RetratoLinha retrato_;
     QLabel *lblNavio = nullptr, *lblViagem = nullptr;

@@ -7,6 +7,7 @@
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
+#include "common/Vinculador.h"
 #include "planning/dados/Schedules.h"
 #include "platform/db/Connection.h"
 #include "planning/frmSheCntrDesc.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <cmath>
 
 namespace qv::plan {
 
@@ -69,13 +72,12 @@ void frmZIRSchedule::monta()
     rozHora = novaCaixa(quadro, QStringLiteral("rozHora"));
     defineMascara(rozHora, QStringLiteral("##:##"));
     poeCampo(g, 5, 2, QStringLiteral("Hora"), rozHora);
-    txtQtd20 = novaCaixa(quadro, QStringLiteral("txtQtd20"), 5);
+    // The quantities take any key (the form's own keys aside); the save reads them as numbers.
+    txtQtd20 = novaCaixa(quadro, QStringLiteral("txtQtd20"));
     txtQtd20->setAlignment(Qt::AlignCenter);
-    filtroNumerico(txtQtd20);
     poeCampo(g, 6, 0, QStringLiteral("Qtd. Cntr 20"), txtQtd20);
-    txtQtd40 = novaCaixa(quadro, QStringLiteral("txtQtd40"), 5);
+    txtQtd40 = novaCaixa(quadro, QStringLiteral("txtQtd40"));
     txtQtd40->setAlignment(Qt::AlignCenter);
-    filtroNumerico(txtQtd40);
     poeCampo(g, 6, 2, QStringLiteral("Qtd. Cntr 40"), txtQtd40);
     poeId(g, 6, 4);
     ligaPares(QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null"), false, txtPortoOrig, cboPortoOrig);
@@ -208,9 +210,11 @@ void frmZIRSchedule::gravar()
                     qtd[i++] = preenchimento_->valor(caixa, {});
                     continue;
                 }
-                bool ok = false;
-                const int n = aparaEspacos(caixa->text()).toInt(&ok);
-                if (!ok || n < 0)
+                // Read with "0" in front, as the tare is; what is no whole count of units is refused.
+                const std::optional<double> lido = leNumero(QStringLiteral("0") + aparaEspacos(caixa->text()));
+                const bool inteiro = lido && *lido >= 0 && *lido <= 2147483647.0 && std::floor(*lido) == *lido;
+                const int n = inteiro ? int(*lido) : 0;
+                if (!inteiro)
                     return recusa(QStringLiteral("Por favor informe um número válido em ") + QString::fromLatin1(rotulo) + QStringLiteral(" !"),
                                   caixa);
                 qtd[i++] = n;

@@ -230,8 +230,8 @@ LinhasIdaEVolta semeiaScheduleDescargaComUnidade(ContextoIdaEVolta& x)
     return l;
 }
 
-// The 40-foot figure (five characters, digits, signs and separators): none of the texts is a count of
-// units, and an emptied box is asked for ("Por favor digite a Qtd. Containers de 40!").
+// The 40-foot figure (any key, read with "0" in front): none of the texts is a whole count of units,
+// and an emptied box is asked for ("Por favor digite a Qtd. Containers de 40!").
 QVariant qtd40Digitada(const QString&) { return {}; }
 
 LinhasIdaEVolta semeiaScheduleEmbarque(ContextoIdaEVolta& x)
@@ -721,17 +721,13 @@ QWidget* mostraUnidadeDeDescarga(ContextoIdaEVolta& x, QWidget* tela, qint64 id,
     return u;
 }
 
-// The expected unit's tare box (four characters, digits, signs and separators): a blank one keeps the
-// register's tare.
+// The expected unit's tare box (four characters, any key): read with "0" in front, a blank one is a
+// tare of 0 over the register's, a text that is no number is refused.
 QVariant taraDaUnidade(const QString& t)
 {
-    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
-        return 2.25;
     if (t == QLatin1String("1.000,5"))
         return 1.0;   // "1.00" is what the box takes
-    if (t == QLatin1String("-5"))
-        return {};
-    return 2200.5;
+    return lidoComZeroNaFrente(t);
 }
 
 // The on-hire reservation screen on a stored reservation, its rows seeded by `semeia`.
@@ -1243,8 +1239,9 @@ std::vector<TelaIdaEVolta> telasPlanejamento()
     std::vector<TelaIdaEVolta> r(std::begin(kTelasPlanejamento), std::end(kTelasPlanejamento));
     for (TelaIdaEVolta& t : r)
         for (CaixaDigitada& cx : t.caixas)
-            // The instruction's tare box takes letters (it refuses them as "Tara inválida !").
-            ampliaDigitados(cx, t.tabela == QLatin1String("INSTRUCAO"));
+            // The instruction's tare box takes letters (it refuses them as "Tara inválida !"); so do the
+            // discharge schedule's quantity boxes and its unit's tare box.
+            ampliaDigitados(cx, t.tabela == QLatin1String("INSTRUCAO") || t.nome == "ScheduleDescarga" || t.nome == "UnidadeDeDescarga");
     for (TelaIdaEVolta& t : r)
         for (const DoCatalogo& d : kDoCatalogo)
             if (t.nome == d.nome) {

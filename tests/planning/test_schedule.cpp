@@ -13,6 +13,8 @@
 #include "platform/db/Migrations.h"
 #include "support/Relatorios.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -167,8 +169,8 @@ TEST_P(Schedules, AClerkRecordsAScheduleFromTheMenuAndListsItsUnits)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR WHERE SCHE_ID = ? AND SCHE_TIPO = 'V' AND ARM_ID = ? AND PORT_ID = ?"),
                     {id, msc, porto}),
               3);
-    // The known unit kept its stored tare under a blank box; the new ones are registered with theirs.
-    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {conhecido}).toDouble(), 2200.0);
+    // The known unit saved with its tare box emptied gets tare 0; the new ones are registered with theirs.
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {conhecido}).toDouble(), 0.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {unidades[1].numero}).toDouble(), 2300.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {unidades[2].numero}).toLongLong(), dry40);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ROTINA = 'Schedule Descarga - Talvik' AND LOGS_ATIVIDADE = 'Inclusao'")), 3);
@@ -315,6 +317,11 @@ TEST_P(Schedules, OnlyAMasterUserTypesQuantitiesAndDeletesUnits)
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(texto(u, QStringLiteral("txtCntr")), numeroCntr(QStringLiteral("MSCU"), 41));
     EXPECT_TRUE(acha<QLineEdit>(u, QStringLiteral("txtCntr"))->isReadOnly());
+    // Nor does F4 paste another number into it.
+    QApplication::clipboard()->setText(numeroCntr(QStringLiteral("MSCU"), 49));
+    tecla(u, QStringLiteral("txtSolicServ"), Qt::Key_F4);
+    processa();
+    EXPECT_EQ(texto(u, QStringLiteral("txtCntr")), numeroCntr(QStringLiteral("MSCU"), 41));
     EXPECT_EQ(rotulo(u, QStringLiteral("lblNavio")), QStringLiteral("MSC ANNA"));
     clica(u, QStringLiteral("cmdSair"));
     clica(e, QStringLiteral("cmdSair"));
@@ -348,6 +355,105 @@ TEST_P(Schedules, OnlyAMasterUserTypesQuantitiesAndDeletesUnits)
 
 // Excluir removes drivers, units and header with one log row; a failure before the commit removes
 // nothing and logs nothing.
+// The quantity boxes and the tare box take every key (letters upper-cased, no refusal while typing);
+// the save reads them as numbers: a text that is no number is refused with a message and nothing is
+// written.
+TEST_P(Schedules, TheQuantityAndTareBoxesTakeEveryKeyAndTheSaveReadsThemAsNumbers)
+{
+    const qint64 id = schedule();
+    dados::CntrDescarga un;
+    un.scheId = id;
+    un.numero = numeroCntr(QStringLiteral("MSCU"), 51);
+    un.tipoId = dry20;
+    un.armId = msc;
+    un.portId = porto;
+    db().transaction([&] { dados::gravaCntrDescarga(db(), un, QStringLiteral("TESTE")); });
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+    frmZIRSchedule* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    prompts.limpa();
+    const struct {
+        const char* caixa;
+        QString digitado, mostrado;
+    } casos[] = {{"txtQtd20", QStringLiteral("1a"), QStringLiteral("1A")}, {"txtQtd40", QStringLiteral("x7"), QStringLiteral("X7")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        digita(e, QString::fromLatin1(c.caixa), c.digitado);
+        processa();
+        EXPECT_EQ(texto(e, QString::fromLatin1(c.caixa)), c.mostrado);
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const QVariantList antes{valor(QStringLiteral("SELECT SCHE_20QTD FROM SCHEDULE")), valor(QStringLiteral("SELECT SCHE_40QTD FROM SCHEDULE"))};
+    // The 20-foot box is the count of the one unit again; the 40-foot box keeps what was typed.
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(texto(e, QStringLiteral("txtQtd20")), QStringLiteral("1"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Qtd. Cntr 40 !")});
+    EXPECT_EQ((QVariantList{valor(QStringLiteral("SELECT SCHE_20QTD FROM SCHEDULE")), valor(QStringLiteral("SELECT SCHE_40QTD FROM SCHEDULE"))}),
+              antes);
+    EXPECT_EQ(logs(), QList<QStringList>());
+
+    frmSheCntrDesc* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    prompts.limpa();
+    digitaCntr(u, numeroCntr(QStringLiteral("MSCU"), 52), QStringLiteral("22G1"), QStringLiteral("MSC"), QStringLiteral("2a"));
+    EXPECT_EQ(texto(u, QStringLiteral("txtTara")), QStringLiteral("2A"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Tara !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numeroCntr(QStringLiteral("MSCU"), 52)}), 0);
+}
+
+// The number's register row fills the tare (whole, past the box's four typed characters) and the type;
+// another number leaves nothing of it in the boxes, so its save asks for the type rather than writing
+// the first unit's.
+TEST_P(Schedules, ASecondNumberLeavesNothingOfTheFirstUnitsRegisterRow)
+{
+    schedule();
+    const QString conhecido = numeroCntr(QStringLiteral("MSCU"), 61);
+    const QString novo = numeroCntr(QStringLiteral("MSCU"), 62);
+    const qint64 cntr = container(conhecido, dry40, 2200.5);
+    abreLista();
+    frmZIRSchedule* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    frmSheCntrDesc* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    const struct {
+        QString numero, tara, tipo;
+    } passos[] = {{conhecido, QStringLiteral("2200.5"), QStringLiteral("42G1")}, {novo, QString(), QString()}};
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.numero.toStdString());
+        digita(u, QStringLiteral("txtCntr"), p.numero);
+        foca(u, QStringLiteral("txtCodArm"));
+        processa();
+        EXPECT_EQ(texto(u, QStringLiteral("txtTara")), p.tara);
+        EXPECT_EQ(texto(u, QStringLiteral("txtTpCntr")), p.tipo);
+    }
+    digita(u, QStringLiteral("txtCodArm"), QStringLiteral("MSC"));
+    digita(u, QStringLiteral("txtPortoOrig"), QStringLiteral("SSZ"));
+    foca(u, QStringLiteral("txtSolicServ"));
+    processa();
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Digite o Tipo do Container !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR")), 0);
+
+    digita(u, QStringLiteral("txtCntr"), conhecido);
+    foca(u, QStringLiteral("txtSolicServ"));
+    processa();
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR WHERE CNTR_ID = ?"), {cntr}), 1);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {cntr}).toDouble(), 2200.5);
+    EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_ID FROM CONTAINER WHERE CNTR_ID = ?"), {cntr}).toLongLong(), dry40);
+}
+
 TEST_P(Schedules, RemovingAScheduleIsWholeOrNothing)
 {
     const qint64 id = schedule();
@@ -427,6 +533,34 @@ TEST_P(Schedules, ARemovalOfWhatAnotherWorkstationRemovedIsStillLogged)
     EXPECT_EQ(prompts.textos().size(), 1);
     EXPECT_EQ(logs(), (QList<QStringList>{{QStringLiteral("ANNA"), QStringLiteral("Shedule Descarga - Talvik"), QStringLiteral("Exclusao"),
                                             QStringLiteral("TESTE"), QStringLiteral("Schedule")}}));
+}
+
+// The repeated-voyage test of both kinds of schedule: the typed voyage trimmed against the stored one
+// without its trailing blanks (a stored voyage with leading blanks is another voyage).
+TEST_P(Schedules, TheVoyageTestTrimsTheTypedVoyageAndOnlyTheStoredOnesTrailingBlanks)
+{
+    const qint64 booking = insere(QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, NAV_ID, VIAGEM, ARM_ID, TERM_ID, PORT_ID_DEST_OUT) "
+                                                 "VALUES ('BKV', 2, ?, 'V1', ?, ?, ?) RETURNING BKG_ID"),
+                                  {navio, msc, terminal, porto});
+    const struct {
+        QString guardada, digitada;
+        bool cadastrado;
+    } casos[] = {
+        {QStringLiteral("V1"), QStringLiteral(" v1 "), true},
+        {QStringLiteral("V1  "), QStringLiteral("V1"), true},
+        {QStringLiteral(" V1"), QStringLiteral("V1"), false},
+        {QStringLiteral("V1"), QStringLiteral("V2"), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.guardada + QStringLiteral(" / ") + c.digitada).toStdString());
+        executa(QStringLiteral("DELETE FROM SCHEDULE"));
+        executa(QStringLiteral("DELETE FROM SCHEDULE_EXP"));
+        schedule(c.guardada);
+        executa(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                {navio, c.guardada, terminal, msc, porto, booking});
+        EXPECT_EQ(dados::navioViagemCadastrado(db(), navio, c.digitada), c.cadastrado);
+        EXPECT_EQ(dados::scheduleEmbarqueCadastrado(db(), navio, c.digitada, msc, booking), c.cadastrado);
+    }
 }
 
 // The list: newest operation first; the voyage test warns on a repeated ship and voyage (trimmed).

@@ -479,11 +479,17 @@ TEST_P(SchedulesEmbarque, TheUnitFormWithoutABookingAndInAlterMode)
     e->gradeCntrs()->setCurrentCell(0, 4);
     u = abreCntr(e, QStringLiteral("cmdAlterar"));
     ASSERT_TRUE(u);
+    // The altered row's number is locked: F4 pastes no other number into it.
+    QApplication::clipboard()->setText(b);
+    tecla(u, QStringLiteral("txtLacreTerm"), Qt::Key_F4);
+    processa();
+    EXPECT_EQ(texto(u, QStringLiteral("txtCntr")), a);
     prompts.limpa();
     clica(u, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_FALSE(u);   // saved and closed
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR_EXP WHERE SCHE_EXP_NUMERO = ? AND CRUN_ID = ?"), {a, crunA}), 1);
 
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunA});
     e->gradeCntrs()->setCurrentCell(0, 4);

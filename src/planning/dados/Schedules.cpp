@@ -194,7 +194,9 @@ std::optional<ScheduleLido> leScheduleDescarga(db::Connection& c, qint64 scheId)
 
 bool navioViagemCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 excetoId)
 {
-    return c.scalar(QStringLiteral("SELECT SCHE_ID FROM SCHEDULE WHERE NAV_ID = ? AND TRIM(SCHE_VIAGEM) = ? AND SCHE_ID <> ? LIMIT 1"),
+    // The typed voyage trimmed against the stored one without its trailing blanks: a voyage stored with
+    // leading blanks is another voyage.
+    return c.scalar(QStringLiteral("SELECT SCHE_ID FROM SCHEDULE WHERE NAV_ID = ? AND RTRIM(SCHE_VIAGEM) = ? AND SCHE_ID <> ? LIMIT 1"),
                     {navId, aparaEspacos(viagem).toUpper(), excetoId})
         .isValid();
 }
@@ -319,9 +321,8 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
     UnidadeInformada ui;
     ui.numero = numero;
     ui.tipoId = u.tipoId;
-    // A blank tare keeps a known unit's stored one; a unit registered here starts at 0.
-    ui.tara = u.tara.isValid() ? u.tara : QVariant(0.0);
-    ui.taraSoSeVazia = !u.tara.isValid();
+    // The tare as the box gives it: an empty box is 0, for a known unit as for a new one.
+    ui.tara = u.tara.isValid() && !u.tara.isNull() ? u.tara : QVariant(0.0);
     const UnidadeGravada g = registraContainerDesconhecido(c, ui);
     insereLog(c, {numero, kRotinaContainer, atividade(g.incluida), usuario, kTelaCntr});
 
@@ -539,8 +540,9 @@ std::optional<ScheduleEmbarqueLido> leScheduleEmbarque(db::Connection& c, qint64
 
 bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 armId, qint64 bkgId, qint64 excetoId)
 {
-    // Line and booking as stored: a schedule without a booking (null) is not one of booking 0.
-    return c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE NAV_ID = ? AND TRIM(SCHE_EXP_VIAGEM) = ? "
+    // Line and booking as stored: a schedule without a booking (null) is not one of booking 0. The typed
+    // voyage trimmed against the stored one without its trailing blanks.
+    return c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE NAV_ID = ? AND RTRIM(SCHE_EXP_VIAGEM) = ? "
                                    "AND ARM_ID = ? AND BKG_ID = ? AND SCHE_EXP_ID <> ? LIMIT 1"),
                     {navId, aparaEspacos(viagem).toUpper(), armId, bkgId, excetoId})
         .isValid();

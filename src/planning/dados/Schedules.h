@@ -81,7 +81,8 @@ ContagemSchedule contaCntrs(db::Connection& c, TipoSchedule tipo, qint64 scheId)
 
 // The schedule with its ship and terminal (a schedule without them is not found).
 std::optional<ScheduleLido> leScheduleDescarga(db::Connection& c, qint64 scheId);
-// Another schedule of the same ship and voyage (compared trimmed); `excetoId` is left out.
+// Another schedule of the same ship and voyage (the typed voyage trimmed, the stored one without its
+// trailing blanks); `excetoId` is left out.
 bool navioViagemCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 excetoId = 0);
 // Inserts or rewrites the schedule and writes its log row (document: the ship code). A repeated ship and
 // voyage is the form's to tell (navioViagemCadastrado, when the voyage box is left): nothing is refused here.
@@ -128,7 +129,7 @@ struct CntrDescarga {
     qint64 scheId = 0;
     QString numero;          // upper case, trimmed
     QVariant tipoId;
-    QVariant tara;           // invalid: blank (a known unit keeps its stored tare; a new one gets 0)
+    QVariant tara;           // the tare typed; an empty box is 0 (also over a known unit's stored tare)
     QVariant armId, portId;
     QString solicitacao;     // as typed; stored upper case, trimmed, without apostrophes, null when blank
 };
@@ -187,7 +188,7 @@ struct ScheduleEmbarqueLido {
     QString bkgTipo;          // BKG_TIPO as text; empty when the schedule has no booking
 };
 std::optional<ScheduleEmbarqueLido> leScheduleEmbarque(db::Connection& c, qint64 scheId);
-// Another schedule of the ship, voyage (compared trimmed), line and booking as stored (a booking id of 0
+// Another schedule of the ship, voyage (compared as navioViagemCadastrado does), line and booking as stored (a booking id of 0
 // finds no schedule without a booking); `excetoId` left out.
 bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 armId, qint64 bkgId, qint64 excetoId = 0);
 // Inserts the schedule, or rewrites the row of its id under the booking now chosen (another booking adds
