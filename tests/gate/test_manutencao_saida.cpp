@@ -1132,3 +1132,69 @@ TEST_P(ManutencaoSaida, ADeactivatedLineIsAcceptedByItsCode)
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(valor(QStringLiteral("SELECT ARM_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kRoz);
 }
+
+// An export with a booking and no pre-registration of its own finds the truck's one by plate and
+// booking, also the one its release completed; the save links it as it stands (completed or not) and
+// queues "CVE" for it first.
+TEST_P(ManutencaoSaida, AnExportLinksThePreRegistrationItsLoadFoundAsItStands)
+{
+    int n = 0;
+    for (const char* completa : {"T", "F"}) {
+        SCOPED_TRACE(completa);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU74%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero, QStringLiteral("AB003%1").arg(n), 30 + n);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET PRECAD_ID_OUT = NULL WHERE CRUN_ID = ?"), {s.crunId});
+        executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = ? WHERE PRECAD_ID = ?"), {QString::fromLatin1(completa), s.precadId});
+        limpaFila();
+        prompts.limpa();
+        frmManutSaida* t = abreCorrecao(s.crunId, numero);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(t->PreCadastroId(), s.precadId);
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toLongLong(), s.precadId);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {s.precadId}).toString(),
+                  QString::fromLatin1(completa));
+        EXPECT_EQ(fila(), (QStringList{fila("CVE", s.precadId), fila("SVE", s.crunId), fila("SEX", s.crunId)}));
+    }
+}
+
+// The line pair is asked for only where the save writes it (11 to 17): a sub-leasing, which writes its
+// lessee, and a rental release save with the line pair empty and keep the visit's line.
+TEST_P(ManutencaoSaida, TheLinePairIsAskedForOnlyWhereTheSaveWritesIt)
+{
+    const struct {
+        int atividade;
+        QStringList recusa;
+    } casos[] = {
+        {12, {QStringLiteral("Fvr digitar o Armador !")}},
+        {18, {}},
+        {19, {}},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.atividade);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU75%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero, QStringLiteral("AB004%1").arg(n), 40 + n);
+        // The visit's line is a leasing company, which the line box of these activities refuses.
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, ARM_ID = ?, ARM_ID_OUT = ?, TERM_ID_OUT = ? WHERE CRUN_ID = ?"),
+                {k.atividade, kLeasing, kRoz, kTerminal, s.crunId});
+        prompts.limpa();
+        frmManutSaida* t = abreCorrecao(s.crunId, numero);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+        EXPECT_EQ(caixa(t, "txtCodArm")->text(), QString());
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.recusa);
+        EXPECT_EQ(valor(QStringLiteral("SELECT ARM_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toLongLong(), kLeasing);
+        EXPECT_EQ(valor(QStringLiteral("SELECT ARM_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toLongLong(), kRoz);
+        if (!k.recusa.isEmpty()) {
+            clica(t, QStringLiteral("cmdSair"));
+            processa();
+        }
+    }
+}

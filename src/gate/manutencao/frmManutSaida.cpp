@@ -704,10 +704,12 @@ void frmManutSaida::gravar()
                      && exigido(parPortoFinal, QStringLiteral("Fvr digitar o Porto de Destino Final !"));
             if (!ok)
                 return false;
-            // The ids the visit must keep naming (a pair can be emptied by an unknown code).
+            // The ids the visit must keep naming (a pair can be emptied by an unknown code). The line pair
+            // is written by 11 to 17 only: a sub-leasing writes its lessee, 19 and 20 no line at all.
+            const bool escreveLinha = a >= kSaidaExportacao && a <= kSaidaExportacaoInterna;
             if (!exigido(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
                 || (a != kSaidaExportacaoInterna && !exigido(parTransp, QStringLiteral("Fvr digitar a Transportadora !")))
-                || !exigido(parArm, QStringLiteral("Fvr digitar o Armador !")))
+                || (escreveLinha && !exigido(parArm, QStringLiteral("Fvr digitar o Armador !"))))
                 return false;
             // Every other pair whose id the activity writes must name a row: an empty one (an unknown
             // code typed, a row removed since) would write a null over the visit's reference.

@@ -157,11 +157,12 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
     while (l.proxima()) {
     }
     if (exportacao(a) && s.temBooking && s.precadIdOut == 0) {
-        // The truck's oldest open release for this plate and booking that no other visit names. The
-        // internal export shows no plate, so only a pre-registration without one can match.
+        // The truck's oldest release for this plate and booking that no other visit names, completed
+        // or not (the export release completes the one it used). The internal export shows no plate,
+        // so only a pre-registration without one can match.
         const QString placa = a == kSaidaExportacaoInterna ? QString(QLatin1String("")) : s.placa;
         const QVariant p = c.scalar(QStringLiteral("SELECT P.PRECAD_ID FROM PRECADASTRO P WHERE P.PRECAD_PLACA = ? AND P.BKG_ID = ? "
-                                                   "AND P.PRECAD_COMPLETED = 'F' AND NOT EXISTS (SELECT 1 FROM CNTR_RUN R "
+                                                   "AND NOT EXISTS (SELECT 1 FROM CNTR_RUN R "
                                                    "WHERE R.PRECAD_ID_OUT = P.PRECAD_ID AND R.CRUN_ID <> ?) ORDER BY P.PRECAD_ID LIMIT 1"),
                                     {placa, s.bkgId, crunId});
         if (p.isValid() && !p.isNull())
@@ -255,17 +256,17 @@ qint64 gravaCorrecaoSaida(db::Connection& c, const CorrecaoSaida& k)
     }
     const int a = k.atividade;
 
-    // The release pre-registration: a stored one stays; one the form found, or the truck's oldest open
-    // one of this plate and booking, is completed only while still open and named by no other visit
-    // (a conditional UPDATE), else it is not linked.
+    // The release pre-registration: a stored one stays. One the form found (an export's, by plate and
+    // booking, which its release completed or not) is linked as it stands, completed or not, while no
+    // other visit names it. Without one, the truck's oldest open one of this plate and booking that no
+    // other visit names is completed (a conditional UPDATE) and linked.
     qint64 precadId = k.precadId;
     if (!temPrecadGuardado) {
         const QString outraVisita = QStringLiteral("AND NOT EXISTS (SELECT 1 FROM CNTR_RUN R WHERE R.PRECAD_ID_OUT = P.PRECAD_ID AND R.CRUN_ID <> ?)");
         QVariant achado;
         if (precadId > 0) {
-            achado = c.scalar(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID IN (SELECT P.PRECAD_ID "
-                                             "FROM PRECADASTRO P WHERE P.PRECAD_ID = ? AND P.PRECAD_COMPLETED = 'F' ")
-                                  + outraVisita + QStringLiteral(") RETURNING PRECAD_ID"),
+            achado = c.scalar(QStringLiteral("SELECT P.PRECAD_ID FROM PRECADASTRO P WHERE P.PRECAD_ID = ? ") + outraVisita
+                                  + QStringLiteral(" ") + c.dialect().seguraLinhas(),
                               {precadId, k.crunId});
         } else if (k.bkgId > 0 && (a == kSaidaExportacao || a == kSaidaOffHire || a == kSaidaTransferencia || a == kSaidaVenda)) {
             achado = c.scalar(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = (SELECT P.PRECAD_ID "

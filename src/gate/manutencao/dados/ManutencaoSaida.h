@@ -51,7 +51,8 @@ struct SaidaParaCorrecao {
     QDateTime precadData;
     qint64 tipoId = 0;
     QString tipoCodigo, tipoNome, tipoLacre;
-    // An export without a release pre-registration: the truck's oldest open one for its plate and booking.
+    // An export with a booking and without a release pre-registration: the truck's oldest one for its
+    // plate and booking, completed or not, that no other visit names.
     qint64 precadDaPlaca = 0;
 };
 // The visit for the correction form. A visit gone, or without a gate-out activity (none, or one
@@ -110,7 +111,8 @@ struct CorrecaoSaida {
 // The integration codes a save queues, in order ("CVE" keyed by the pre-registration).
 QStringList codigosIntegracaoSaida(int atividade, const QString& codigoLinha, bool comPreCadastro);
 // Writes the correction in the caller's transaction and answers the release pre-registration it holds
-// (the form's, or an open one of the plate and booking it linked and completed). Refusals (Recusa): the
+// (the stored one; the form's, linked as it stands; or an open one of the plate and booking it linked
+// and completed). Refusals (Recusa): the
 // visit gone or renumbered, its gate-out undone or the visit open again, a new booking line without
 // balance (kSaldoBooking).
 qint64 gravaCorrecaoSaida(db::Connection& c, const CorrecaoSaida& k);
