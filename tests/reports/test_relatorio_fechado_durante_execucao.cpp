@@ -1,7 +1,8 @@
 // A report form asked to close (from the code, by the main window closing) while its run is still
 // going (the progress window lets the program work meanwhile) stays until the run ends, the preview
-// opens, then the form closes; the program and the main window stay. Both report frames: the one with
-// the line list (FormRelatorio) and the one with its own filters (FormRelatorioFiltros).
+// opens, then the form closes; the program and the main window stay. The report frames: the one with
+// the line list (FormRelatorio), one of its forms that runs in its own way (the overdue report), and
+// the one with its own filters (FormRelatorioFiltros).
 #include "MundoRelatorios.h"
 
 #include "common/ParCodigoNome.h"
@@ -94,6 +95,14 @@ TEST_P(RelatorioFechadoDuranteExecucao, TheFormClosesAfterItsRunAndTheProgramSta
     codigo(geral, "txtDepot", QStringLiteral("SSZ"), "cboTipo");
     marca(geral, {3, 17});
     fechaDuranteAExecucao(geral, "cmdVisualizar");
+
+    // A line-list form with a run of its own: the overdue report (its filter rows, then the procedure).
+    QWidget* mr3 = abre("mnuRelmr3", "frmRelmr3");
+    ASSERT_NE(mr3, nullptr);
+    acha<QDateEdit>(mr3, QStringLiteral("dtpDtInicial"))->setDate(kDiaD.addDays(-10));
+    acha<QDateEdit>(mr3, QStringLiteral("dtpDtFinal"))->setDate(kDiaD);
+    marca(mr3, {3, 17});
+    fechaDuranteAExecucao(mr3, "cmdVisualizar");
 }
 
 QV_NOS_DOIS_BANCOS(RelatorioFechadoDuranteExecucao);
