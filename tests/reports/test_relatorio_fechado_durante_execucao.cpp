@@ -1,7 +1,8 @@
 // A report form asked to close (from the code, by the main window closing) while its run is still
 // going (the progress window lets the program work meanwhile) stays until the run ends, the preview
-// opens, then the form closes; the program and the main window stay. Both report frames: the one with
-// the line list (FormRelatorio) and the one with its own filters (FormRelatorioFiltros).
+// opens, then the form closes; the program and the main window stay. The report frames: the one with
+// the line list (FormRelatorio), its forms that run in their own way (the overdue, stock-of-the-day and
+// inventory reports), and the one with its own filters (FormRelatorioFiltros).
 #include "MundoRelatorios.h"
 
 #include "common/ParCodigoNome.h"
@@ -94,6 +95,24 @@ TEST_P(RelatorioFechadoDuranteExecucao, TheFormClosesAfterItsRunAndTheProgramSta
     codigo(geral, "txtDepot", QStringLiteral("SSZ"), "cboTipo");
     marca(geral, {3, 17});
     fechaDuranteAExecucao(geral, "cmdVisualizar");
+
+    // A line-list form with a run of its own: the overdue report (its filter rows, then the procedure).
+    QWidget* mr3 = abre("mnuRelmr3", "frmRelmr3");
+    ASSERT_NE(mr3, nullptr);
+    acha<QDateEdit>(mr3, QStringLiteral("dtpDtInicial"))->setDate(kDiaD.addDays(-10));
+    acha<QDateEdit>(mr3, QStringLiteral("dtpDtFinal"))->setDate(kDiaD);
+    marca(mr3, {3, 17});
+    fechaDuranteAExecucao(mr3, "cmdVisualizar");
+
+    // The stock reports with runs of their own: the day's stock board and an inventory report.
+    QWidget* dia = abre("mnuRelEstoqueDia", "frmRelEstoque");
+    ASSERT_NE(dia, nullptr);
+    codigo(dia, "txtCodCliente", QStringLiteral("MSC"), "cboTamanho");
+    fechaDuranteAExecucao(dia, "cmdVisualizar");
+    QWidget* sigla = abre("mnuRelInventSigla", "frmRelInvent_Sigla");
+    ASSERT_NE(sigla, nullptr);
+    marca(sigla, {3, 17});
+    fechaDuranteAExecucao(sigla, "cmdVisualizar");
 }
 
 QV_NOS_DOIS_BANCOS(RelatorioFechadoDuranteExecucao);

@@ -1,6 +1,7 @@
 #include "reports/stock/PainelInventario.h"
 
 #include "common/Ampulheta.h"
+#include "common/Gravacao.h"
 #include "common/Banco.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
@@ -205,6 +206,8 @@ void PainelInventario::visualizar()
         return;
     }
     std::optional<Ampulheta> ampulheta;
+    // The run's progress window lets the program work meanwhile: the form stays until the run ends.
+    FormularioOcupado ocupado(this);
     try {
         if (e.linhas.size() == 1) {
             // The name is the third piece of the marked entry.

@@ -1,6 +1,7 @@
 #include "reports/stock/frmRelEstoque.h"
 
 #include "common/Ampulheta.h"
+#include "common/Gravacao.h"
 #include "common/Banco.h"
 #include "common/Janela.h"
 #include "common/Log.h"
@@ -139,6 +140,8 @@ void frmRelEstoque::visualizar()
         return;
     }
     std::optional<Ampulheta> ampulheta;
+    // The run's progress window lets the program work meanwhile: the form stays until the run ends.
+    FormularioOcupado ocupado(this);
     try {
         const QString empresa = NomeEmpresa();
         ampulheta.emplace();

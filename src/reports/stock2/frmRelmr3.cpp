@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/Gravacao.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
@@ -78,6 +79,8 @@ void frmRelmr3::visualizar()
             armador = lstProcessos->item(i)->text().section(QLatin1Char('|'), 2, 2).trimmed();
 
     std::optional<Ampulheta> ampulheta;
+    // The run's progress window lets the program work meanwhile: the form stays until the run ends.
+    FormularioOcupado ocupado(this);
     try {
         ampulheta.emplace();
         // The run's rows, in one transaction under a key of their own.
