@@ -120,8 +120,10 @@ TEST_P(LiberacaoLocacao, AnExpiredContractIsOnlyForTheRentalGroup)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tempo da Reserva Esgotado (-3) Dias")});
     EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
     EXPECT_EQ(form()->contratoAceito(), 0);
-    // The refusal undoes nothing: the visit is linked to the contract's booking all the same.
+    // The refusal undoes nothing: the visit is linked to the contract's booking all the same; the new
+    // release then enables Gravar again (the save asks for a contract).
     EXPECT_EQ(daVisita(QStringLiteral("BKG_ID"), dry).toLongLong(), bkgId);
+    EXPECT_TRUE(gravar()->isEnabled());
 
     noGrupoLocacao();
     prompts.limpa();
