@@ -112,45 +112,48 @@ void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
 
 void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
-    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
+    // A correction shows the stored release whole, through the fill place: a value it lacks, null or
+    // blank, empties its box; the next unit's look-up empties what the clerk did not type over.
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     lembraVisita(v, Modo::Correcao);
-    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
-    mot->txtPlaca->setText(v.placaSaida);
-    mot->txtMotorista->setText(v.motoristaSaida);
-    txtObs->setPlainText(v.observacaoSaida);
-    txtLacreTerm->setText(v.lacrePorta);
-    txtLacreMaqui->setText(v.lacreMaquina);
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(lblInter, v.intercambioSaida ? QVariant(*v.intercambioSaida) : QVariant(), correcao);
+    preenchimento_->preenche(mot->txtPlaca, v.placaSaida, correcao);
+    preenchimento_->preenche(mot->txtMotorista, v.motoristaSaida, correcao);
+    preenchimento_->preenche(txtObs, v.observacaoSaida, correcao);
+    preenchimento_->preenche(txtLacreTerm, v.lacrePorta, correcao);
+    preenchimento_->preenche(txtLacreMaqui, v.lacreMaquina, correcao);
     data->mostra(v.dataSaida);
     // The document the release recorded is shown and kept; a reservation's id goes on with it.
     txtNContrato->setEnabled(v.bkgNumero.isEmpty());
-    txtNContrato->setText(v.bkgNumero);
+    preenchimento_->preenche(txtNContrato, v.bkgNumero, correcao);
     if (!v.onhireDoc.isEmpty()) {
-        txtNContrato->setText(v.onhireDoc);
+        preenchimento_->preenche(txtNContrato, v.onhireDoc, correcao);
         txtNContrato->setEnabled(false);
         lembraDocumento(v.onhireId.value_or(0));
     }
     // The CPF box shows the driver row's MOTO_RG, as the rental release's correction does.
     if (!v.motoRgSaida.isEmpty()) {
-        mot->txtRg->setText(v.motoRgSaida);
+        preenchimento_->preenche(mot->txtRg, v.motoRgSaida, correcao);
         mot->confereCpf();
     }
-    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), Preenchimento::Modo::Correcao);
-    preenchimento_->preenche(txtSolicServ, v.solicitacaoSaida, Preenchimento::Modo::Correcao, v.solicitacaoSaida.toUpper());
-    if (!v.transpCodeSaida.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    preenchimento_->preenche(chkHandling, opcional(v.handlingSaida), correcao);
+    preenchimento_->preenche(txtSolicServ, v.solicitacaoSaida, correcao, v.solicitacaoSaida.toUpper());
+    // The carrier's code is checked as when it is typed (an unregistered one told and emptied).
+    if (!v.transpCodeSaida.isEmpty() && mot->transportadora->mostraCodigo(v.transpCodeSaida))
+        preenchimento_->preenche(mot->transportadora, v.transpCodeSaida, correcao);
     else
         mot->transportadora->limpa();
-    preenchimento_->preenche(cliente_, v.clienteCodeSaida, Preenchimento::Modo::Correcao);
+    preenchimento_->preenche(cliente_, v.clienteCodeSaida, correcao);
     mostraUnidade(v, true);
     if (!v.armNome.isEmpty())
         tipoProprietario_ = v.armType;
     // The recorded plate is written again and checked as when it is typed; the door seal again after it.
     if (!v.placaSaida.isEmpty()) {
-        mot->txtPlaca->setText(v.placaSaida);
+        preenchimento_->preenche(mot->txtPlaca, v.placaSaida, correcao);
         conferePlaca();
     }
-    txtLacreTerm->setText(v.lacrePorta);
+    preenchimento_->preenche(txtLacreTerm, v.lacrePorta, correcao);
     portaria::instrucaoPendenteBloqueia(banco(), numeroLembrado_, cmdGravar);
 }
 

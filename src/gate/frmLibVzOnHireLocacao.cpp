@@ -38,6 +38,16 @@ QString limpo(const QString& t)
     return semApostrofos(t).trimmed().toUpper();
 }
 
+// A number typed in a box as the database's own comparison reads it: blanks in front count, blanks
+// after it do not, and letters match in either case.
+QString comoComparado(const QString& t)
+{
+    QString r = t.toUpper();
+    while (r.endsWith(QLatin1Char(' ')))
+        r.chop(1);
+    return r;
+}
+
 QString textoDoGenset(double v)
 {
     return QString::number(v, 'g', 15);
@@ -143,6 +153,10 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
     aoPerderFoco(txtCntrAcoplado, [this](QWidget*) { confereAcoplado(); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoLimpar([this] { limpaTudo(); });
+    // "Fixar os dados": the next unit's look-up keeps what the last one showed of the truck, the driver,
+    // the contract and the other common fields, whether typed or filled by a look-up.
+    fixaComOsDados(chkFixa, {mot->txtPlaca, mot->txtCodTransp, mot->txtMotorista, mot->txtRg, txtObs, txtLacreTerm, txtLacreMaqui,
+                             txtNContrato, txtNBooking, lblCliente, txtSolicServ, chkHandling});
 
     data->limpa();
     txtCntr->setFocus(Qt::OtherFocusReason);
@@ -234,15 +248,17 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
         return;
     }
     esqueceUnidade();
+    // What the previous unit's look-up filled and the clerk did not type over goes first.
+    preenchimento_->novaConsulta();
     data->limpa();
 
     db::Connection& c = banco();
     std::optional<dados::EquipamentoDaLocacao> e = dados::equipamentoDaLocacao(c, texto);
-    if (e && !e->aberta && e->liberadaPorLocacao())
+    if (e && !e->aberta)
         // A correction: the release's columns the save writes, then the visit read again to show it.
         retrataSaidaCorrigida(c, e->crunId,
                               {"OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "TRANSP_ID_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
-                               "LACRE_PORTA", "LACRE_MAQUINA", "BKG_ID", "CLIENTE_ID_OUT", "CTT_ID_OUT", "ONHIRE_BOOKING"},
+                               "LACRE_PORTA", "LACRE_MAQUINA", "CLIENTE_ID_OUT", "CTT_ID_OUT", "ONHIRE_BOOKING"},
                               [&] {
                                   e = dados::equipamentoDaLocacao(c, texto);
                                   return e && !e->aberta ? e->crunId : 0;
@@ -254,14 +270,7 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
         txtCntr->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // A unit that left by another gate-out is no rental release to correct.
-    if (!e->aberta && !e->liberadaPorLocacao()) {
-        ampulheta.restaura();
-        aviso(QStringLiteral("Conteiner saiu pôr (") + e->nomeAtividadeSaida + QStringLiteral(")!"));
-        cmdGravar->setEnabled(false);
-        txtCntr->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    // A closed visit is corrected here whatever gate-out closed it.
     numeroLembrado_ = e->numero;
     txtCntr->setText(e->numero);
     crunId_ = e->crunId;
@@ -269,25 +278,27 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
     armId_ = e->armId;
     modo_ = e->aberta ? Modo::Nova : Modo::Correcao;
 
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     if (const std::optional<QString> contrato = dados::contratoAbertoDaUnidade(c, e->cntrId)) {
-        txtNContrato->setText(*contrato);
+        preenchimento_->preenche(txtNContrato, *contrato, novaLinha);
         ampulheta.restaura();
         confereContrato(nullptr);
     }
     genset_ = e->genset;
     if (genset_) {
+        // Each stored value that is not null goes to its box, as stored.
         if (const std::optional<dados::AbastecimentoDaVisita> a = dados::abastecimentoDaVisita(c, crunId_)) {
             if (a->oleo)
-                txtAbastecimento->setText(textoDoGenset(*a->oleo));
+                preenchimento_->preenche(txtAbastecimento, *a->oleo, novaLinha, textoDoGenset(*a->oleo));
             if (a->horimetro)
-                txtHorimetro->setText(textoDoGenset(*a->horimetro));
-            if (!a->lacreTanque.isEmpty())
-                txtLacreTanque->setText(a->lacreTanque);
-            if (!a->acoplado.isEmpty())
-                txtCntrAcoplado->setText(a->acoplado);
+                preenchimento_->preenche(txtHorimetro, *a->horimetro, novaLinha, textoDoGenset(*a->horimetro));
+            if (a->lacreTanque)
+                preenchimento_->preenche(txtLacreTanque, *a->lacreTanque, novaLinha, *a->lacreTanque);
+            if (a->acoplado)
+                preenchimento_->preenche(txtCntrAcoplado, *a->acoplado, novaLinha, *a->acoplado);
         }
         if (const std::optional<QString> acoplado = dados::acopladoDaVisita(c, crunId_))
-            txtCntrAcoplado->setText(*acoplado);
+            preenchimento_->preenche(txtCntrAcoplado, *acoplado, novaLinha);
     }
     if (!e->typeTam.isEmpty())
         tamanho_ = e->typeTam;
@@ -300,13 +311,14 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
 
 void frmLibVzOnHireLocacao::mostraUnidade(const dados::EquipamentoDaLocacao& e)
 {
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     if (!e.tara.isNull())
-        lblTara->setText(textoDoNumero(e.tara));
+        preenchimento_->preenche(lblTara, e.tara, novaLinha, textoDoNumero(e.tara));
     if (!e.typeCode.isEmpty())
-        lblTpCntr->setText(e.typeCode + QLatin1Char(' ') + e.typeDesc.left(30));
+        preenchimento_->preenche(lblTpCntr, e.typeCode, novaLinha, e.typeCode + QLatin1Char(' ') + e.typeDesc.left(30));
     txtLacreMaqui->setEnabled(e.typeTipo == QLatin1String("R"));
     if (!e.armNome.isEmpty()) {
-        lblArmador->setText(e.armNome);
+        preenchimento_->preenche(lblArmador, e.armNome, novaLinha);
         lblArmador->setProperty("tag", QString::number(e.armId));
     }
 }
@@ -327,6 +339,8 @@ void frmLibVzOnHireLocacao::carregaNova(const dados::EquipamentoDaLocacao& e)
         data->defineEntrada(e.dataEntrada.date());
     if (portaria::instrucaoPendenteBloqueia(banco(), e.numero, cmdGravar))
         return;
+    // Gravar goes on again, also after the contract check refused the unit's contract.
+    cmdGravar->setEnabled(true);
     txtLacreTerm->clear();
     mot->txtPlaca->setFocus(Qt::OtherFocusReason);
 }
@@ -334,36 +348,35 @@ void frmLibVzOnHireLocacao::carregaNova(const dados::EquipamentoDaLocacao& e)
 void frmLibVzOnHireLocacao::carregaCorrecao(const dados::EquipamentoDaLocacao& e)
 {
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
-    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
-    lblInter->setText(e.intercambioSaida ? QString::number(*e.intercambioSaida) : QString());
-    mot->txtPlaca->setText(e.placaSaida);
-    mot->txtMotorista->setText(e.motoristaSaida);
-    if (!e.motoRgSaida.isEmpty()) {
-        mot->txtRg->setText(e.motoRgSaida);
+    // A correction shows the stored release whole, through the fill place: a value it lacks, null or
+    // blank, empties its box; the next unit's look-up empties what the clerk did not type over.
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(lblInter, e.intercambioSaida ? QVariant(*e.intercambioSaida) : QVariant(), correcao);
+    preenchimento_->preenche(mot->txtPlaca, e.placaSaida, correcao);
+    preenchimento_->preenche(mot->txtMotorista, e.motoristaSaida, correcao);
+    preenchimento_->preenche(mot->txtRg, e.motoRgSaida, correcao);
+    if (!e.motoRgSaida.isEmpty())
         mot->confereCpf();
-    } else {
-        mot->txtRg->clear();
-    }
-    txtObs->setPlainText(e.observacaoSaida);
-    txtLacreTerm->setText(e.lacrePorta);
-    txtLacreMaqui->setText(e.lacreMaquina);
+    preenchimento_->preenche(txtObs, e.observacaoSaida, correcao);
+    preenchimento_->preenche(txtLacreTerm, e.lacrePorta, correcao);
+    preenchimento_->preenche(txtLacreMaqui, e.lacreMaquina, correcao);
     data->mostra(e.dataSaida);
-    txtNBooking->setText(e.bookingSaida.toUpper());
+    preenchimento_->preenche(txtNBooking, e.bookingSaida, correcao, e.bookingSaida.toUpper());
     if (e.dataEntrada.isValid())
         data->defineEntrada(e.dataEntrada.date());
+    // Released without a contract: the box keeps the unit's open item's contract, if it has one.
     if (!e.contratoSaida.isEmpty()) {
-        txtNContrato->setText(e.contratoSaida);
+        preenchimento_->preenche(txtNContrato, e.contratoSaida, correcao);
         confereContrato(nullptr);
         txtNContrato->setEnabled(false);
     } else {
-        // Stored without a contract: the box must not keep the contract of the unit shown before.
-        txtNContrato->clear();
         txtNContrato->setEnabled(true);
     }
-    preenchimento_->preenche(chkHandling, opcional(e.handlingSaida), Preenchimento::Modo::Correcao);
-    txtSolicServ->setText(e.solicitacaoSaida.toUpper());
-    if (!e.transpCodeSaida.isEmpty())
-        mot->transportadora->mostraCodigo(e.transpCodeSaida);
+    preenchimento_->preenche(chkHandling, opcional(e.handlingSaida), correcao);
+    preenchimento_->preenche(txtSolicServ, e.solicitacaoSaida, correcao, e.solicitacaoSaida.toUpper());
+    // The carrier's code is checked as when it is typed (an unregistered one told and emptied).
+    if (!e.transpCodeSaida.isEmpty() && mot->transportadora->mostraCodigo(e.transpCodeSaida))
+        preenchimento_->preenche(mot->transportadora, e.transpCodeSaida, correcao);
     else
         mot->transportadora->limpa();
     mostraUnidade(e);
@@ -397,10 +410,12 @@ void frmLibVzOnHireLocacao::confereContrato(QWidget* novoFoco)
         cmdGravar->setEnabled(false);
         return;
     }
-    const std::optional<dados::ContratoDaUnidade> k = cntrId_ > 0 ? dados::contratoDaUnidade(c, contrato, cntrId_) : std::nullopt;
+    // The unit's item is looked up by the box's text as it stands, untrimmed.
+    const std::optional<dados::ContratoDaUnidade> k =
+        cntrId_ > 0 ? dados::contratoDaUnidade(c, comoComparado(txtNContrato->text()), cntrId_) : std::nullopt;
     if (!k) {
         ampulheta.restaura();
-        aviso(QStringLiteral("Container não relacionado no Contrato ") + contrato + QStringLiteral(" !"));
+        aviso(QStringLiteral("Container não relacionado no Contrato ") + txtNContrato->text().trimmed() + QStringLiteral(" !"));
         if (precadId_ > 0) {
             mot->txtPlaca->setFocus(Qt::OtherFocusReason);
         } else {
@@ -416,10 +431,13 @@ void frmLibVzOnHireLocacao::confereContrato(QWidget* novoFoco)
     // The box keeps what was typed: the contract is held by its id.
     cttId_ = k->cttId;
     filId_ = k->filId;
-    // The contract's booking is shown here and written on the visit by the save only.
-    txtNBooking->setText(k->bkgNumero);
+    // The contract's booking is shown (none empties the box) and the visit is linked to it at once, by
+    // a write of its own: the link stays whether or not the release is saved.
+    preenchimento_->preenche(txtNBooking, k->bkgNumero, Preenchimento::Modo::Correcao);
+    if (k->bkgId && crunId_ > 0)
+        dados::ligaBookingDaVisita(c, crunId_, *k->bkgId);
     if (k->clienteId) {
-        lblCliente->setText(k->clienteNome);
+        preenchimento_->preenche(lblCliente, k->clienteNome, Preenchimento::Modo::NovaLinha);
         lblCliente->setProperty("tag", QString::number(*k->clienteId));
     }
     const int dias = dados::diasDoContrato(c, *k);
@@ -443,17 +461,17 @@ void frmLibVzOnHireLocacao::confereBooking()
         txtCntr->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString booking = txtNBooking->text().trimmed();
-    if (booking.isEmpty())
+    if (txtNBooking->text().trimmed().isEmpty())
         return;
-    const std::optional<QString> contrato = dados::contratoDoBooking(banco(), booking);
+    // The contract is found by the booking number as the box holds it, untrimmed.
+    const std::optional<QString> contrato = dados::contratoDoBooking(banco(), comoComparado(txtNBooking->text()));
     if (!contrato) {
         aviso(QStringLiteral("Booking não Cadastrado !"));
         txtNBooking->clear();
         txtNBooking->setFocus(Qt::OtherFocusReason);
         return;
     }
-    txtNContrato->setText(*contrato);
+    preenchimento_->preenche(txtNContrato, *contrato, Preenchimento::Modo::NovaLinha);
     confereContrato(nullptr);
 }
 
@@ -513,15 +531,18 @@ void frmLibVzOnHireLocacao::conferePlaca()
     if (linhas.size() > 1)
         return;
     ampulheta.restaura();
-    if (!p.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p.transpCode);
+    // The pre-registration fills the truck through the fill place: the next unit's look-up empties
+    // what it wrote and the clerk did not type over (but for "Fixar os dados").
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    if (!p.transpCode.isEmpty() && mot->transportadora->mostraCodigo(p.transpCode))
+        preenchimento_->preenche(mot->transportadora, p.transpCode, novaLinha);
     if (p.placa != placa) {
         placaDoPreCadastro_ = p.placa;
-        mot->txtPlaca->setText(p.placa);
+        preenchimento_->preenche(mot->txtPlaca, p.placa, novaLinha);
     }
-    mot->txtRg->setText(p.motoRg);
+    preenchimento_->preenche(mot->txtRg, p.motoRg, novaLinha);
     mot->confereCpf();
-    txtNContrato->setText(p.contrato);
+    preenchimento_->preenche(txtNContrato, p.contrato, novaLinha);
     confereContrato(nullptr);
 }
 
@@ -555,7 +576,8 @@ bool frmLibVzOnHireLocacao::confereGravacao()
     if (txtLacreTerm->text().size() < 6)
         return recusa(QStringLiteral("Lacre do Terminal: Tamanho mínimo: 6 letras e/ou números !"), txtLacreTerm);
     db::Connection& c = banco();
-    if (saida > aoMinuto(c.agoraServidor()))
+    // Both to the minute: a release in the current minute passes, whatever seconds a stored one has.
+    if (aoMinuto(saida) > aoMinuto(c.agoraServidor()))
         return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
 
     std::optional<double> oleo, horimetro;
@@ -583,24 +605,29 @@ bool frmLibVzOnHireLocacao::confereGravacao()
     l.tamanho = tamanho_;
     l.armId = armId_;
     l.transpId = mot->transportadora->id().toLongLong();
-    l.placa = mot->txtPlaca->text();
-    l.cpf = mot->txtRg->text();
-    l.motorista = mot->txtMotorista->text();
+    // A box still showing what a look-up filled it with gives the stored text whole.
+    const auto texto = [this](const QWidget* caixa, const QString& lido) {
+        const QVariant v = preenchimento_->texto(caixa, lido);
+        return v.isNull() ? lido : v.toString();
+    };
+    l.placa = texto(mot->txtPlaca, mot->txtPlaca->text());
+    l.cpf = texto(mot->txtRg, mot->txtRg->text());
+    l.motorista = texto(mot->txtMotorista, mot->txtMotorista->text());
     l.motoId = mot->motoId() > 0 ? mot->motoId() : (l.cpf.trimmed().isEmpty() ? motoIdFixo_ : 0);
-    l.observacao = txtObs->toPlainText();
-    l.lacrePorta = txtLacreTerm->text();
-    l.lacreMaquina = txtLacreMaqui->text();
+    l.observacao = texto(txtObs, txtObs->toPlainText());
+    l.lacrePorta = texto(txtLacreTerm, txtLacreTerm->text());
+    l.lacreMaquina = texto(txtLacreMaqui, txtLacreMaqui->text());
     l.handlingLivre = chkHandling->isChecked();
     l.precadId = placaDoPreCadastro_ == mot->txtPlaca->text() ? precadId_ : 0;
-    l.bkgNumero = txtNBooking->text();
+    l.bkgNumero = texto(txtNBooking, txtNBooking->text());
     l.contrato = txtNContrato->text();
     l.grupoLocacao = UsuarioGrupoLocacao(sessao().UsuarioLogin, kSistema);
-    l.solicitacao = txtSolicServ->text();
+    l.solicitacao = texto(txtSolicServ, txtSolicServ->text());
     l.genset = genset_;
     l.oleo = oleo;
     l.horimetro = horimetro;
-    l.lacreTanque = txtLacreTanque->text();
-    l.acoplado = txtCntrAcoplado->text();
+    l.lacreTanque = texto(txtLacreTanque, txtLacreTanque->text());
+    l.acoplado = texto(txtCntrAcoplado, txtCntrAcoplado->text());
     l.acopladoCrunId = acopladoLembrado_ == txtCntrAcoplado->text() ? acopladoCrunId_ : 0;
     l.usuario = sessao().UsuarioLogin;
     gravada_ = dados::LocacaoLiberada{};

@@ -58,8 +58,8 @@ TEST_P(LiberacaoLocacao, AGensetByItsReferenceIsReleasedWithEverythingItCarries)
     EXPECT_EQ(rotulo(QStringLiteral("lblArmador")), QStringLiteral("MEDITERRANEAN SHIPPING COMPANY"));
     EXPECT_TRUE(form()->genset());
     EXPECT_EQ(form()->contratoAceito(), ctt);
-    // The check links nothing: the booking is the save's to write.
-    EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), gen).isNull());
+    // The contract check links the visit to the contract's booking at once.
+    EXPECT_EQ(daVisita(QStringLiteral("BKG_ID"), gen).toLongLong(), bkgId);
 
     digitaPlaca();
     EXPECT_EQ(form()->preCadastroLembrado(), precad);
@@ -109,8 +109,8 @@ TEST_P(LiberacaoLocacao, AGensetByItsReferenceIsReleasedWithEverythingItCarries)
     EXPECT_EQ(mascara(QStringLiteral("rozDTPSaida")), QStringLiteral("__/__/____"));
 }
 
-// A contract three days past its end: a clerk outside the rental group is refused and nothing is
-// linked; a member of the group releases under it.
+// A contract three days past its end: a clerk outside the rental group is refused (the booking linked
+// all the same); a member of the group releases under it.
 TEST_P(LiberacaoLocacao, AnExpiredContractIsOnlyForTheRentalGroup)
 {
     const qint64 dry = noDeposito(kDry);
@@ -120,7 +120,10 @@ TEST_P(LiberacaoLocacao, AnExpiredContractIsOnlyForTheRentalGroup)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tempo da Reserva Esgotado (-3) Dias")});
     EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
     EXPECT_EQ(form()->contratoAceito(), 0);
-    EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), dry).isNull());
+    // The refusal undoes nothing: the visit is linked to the contract's booking all the same; the new
+    // release then enables Gravar again (the save asks for a contract).
+    EXPECT_EQ(daVisita(QStringLiteral("BKG_ID"), dry).toLongLong(), bkgId);
+    EXPECT_TRUE(gravar()->isEnabled());
 
     noGrupoLocacao();
     prompts.limpa();
@@ -136,18 +139,23 @@ TEST_P(LiberacaoLocacao, AnExpiredContractIsOnlyForTheRentalGroup)
     EXPECT_EQ(daVisita(QStringLiteral("BKG_ID"), dry).toLongLong(), bkgId);
 }
 
-// A unit whose newest visit left by a shipment is refused; one released here loads as a correction and
-// keeps its number and handling value.
-TEST_P(LiberacaoLocacao, OnlyAReleaseMadeHereIsCorrected)
+// Any closed newest visit loads as a correction, whatever gate-out closed it (a shipment here), and
+// its save goes through; one released here keeps its number and handling value.
+TEST_P(LiberacaoLocacao, AClosedVisitIsCorrectedWhateverClosedIt)
 {
     const qint64 embarcado = noDeposito(kAcoplado, kTipoDry, QString(), dados::kSaidaEmbarqueVazios);
+    item(contrato(), kAcoplado);
     prompts.limpa();
     digitaEquipamento(kAcoplado);
-    EXPECT_EQ(prompts.textos(),
-              QStringList{QStringLiteral("Conteiner saiu pôr (") + dados::nomeAtividade(db(), dados::kSaidaEmbarqueVazios) + QStringLiteral(")!")});
-    EXPECT_FALSE(gravar()->isEnabled());
-    EXPECT_EQ(form()->visitaLembrada(), 0);
-    EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), embarcado).toInt(), dados::kSaidaEmbarqueVazios);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(form()->visitaLembrada(), embarcado);
+    preencheResto();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), embarcado).toInt(), dados::kSaidaLocacao);
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), embarcado).toInt(), 700);
 
     const qint64 dry = noDeposito(kDry);
     item(contrato(), kDry);
@@ -243,6 +251,49 @@ TEST_P(LiberacaoLocacao, TheContractCheckLeavesTheBoxAsTyped)
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(texto(QStringLiteral("txtNContrato")), kContrato.toLower());
     EXPECT_EQ(form()->contratoAceito(), ctt);
+}
+
+// A contract number with a blank in front is no contract of the unit. A correction's boxes belong to
+// its visit: a new unit typed after it shows none of them. Saved untouched in the minute of its stored
+// moment, the release passes and keeps that moment's seconds.
+TEST_P(LiberacaoLocacao, ACorrectionsBoxesStayWithItsVisit)
+{
+    const qint64 dry = noDeposito(kDry, kTipoDry, QString(), dados::kSaidaLocacao);
+    const qint64 ctt = contrato();
+    item(ctt, kDry);
+    noDeposito(kGenset, kTipoGen);
+    item(ctt, kGenset);
+    digitaEquipamento(kGenset);
+    prompts.limpa();
+    foca(tela, QStringLiteral("txtNContrato"));
+    acha<QLineEdit>(tela, QStringLiteral("txtNContrato"))->setText(QStringLiteral(" ") + kContrato);
+    foca(tela, QStringLiteral("txtNBooking"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não relacionado no Contrato ") + kContrato + QStringLiteral(" !")});
+    EXPECT_EQ(form()->contratoAceito(), 0);
+
+    QDateTime saida = agoraServidor();
+    saida.setTime(QTime(saida.time().hour(), saida.time().minute(), 59));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CTT_ID_OUT = ?, ONHIRE_BOOKING = ?, SOLIC_SERV_OUT = 'SS-1', OBS_OUT = 'OBS', "
+                           "PLACA_OUT = ?, MOTOR_OUT = 'JOSE DA SILVA', TRANSP_ID_OUT = ?, LACRE_PORTA = 'LT-9999', DATA_OUT = ? "
+                           "WHERE CRUN_ID = ?"),
+            {ctt, kBooking, kPlaca, kTransp, saida, dry});
+    digitaEquipamento(kDry);
+    ASSERT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(texto(QStringLiteral("txtSolicServ")), QStringLiteral("SS-1"));
+
+    noDeposito(kAcoplado);
+    digitaEquipamento(kAcoplado);
+    ASSERT_FALSE(form()->emCorrecao());
+    for (const char* caixa : {"txtNContrato", "txtNBooking", "txtSolicServ", "txtPlaca", "txtMotorista", "txtLacreTerm", "txtCodTransp"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+    EXPECT_EQ(rotulo(QStringLiteral("lblCliente")), QString());
+
+    prompts.limpa();
+    digitaEquipamento(kDry);
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_EQ(daVisita(QStringLiteral("DATA_OUT"), dry).toDateTime(), saida);
+    EXPECT_EQ(logs().last(), kDry + QStringLiteral("|Lib.On Hire - Talvik|Alteracao|CLERK|Lib.On Hire"));
 }
 
 TEST_P(LiberacaoLocacao, BlanksAloneAreANumberNotRegistered)

@@ -202,17 +202,6 @@ TEST_P(GravacaoLiberacaoLocacao, TheSaveReadsTheContractAgainAndLinksOnlyAChecke
             EXPECT_EQ(r.mensagem(), caso.mensagem);
         }
     }
-    // A unit that left by a shipment is not corrected as a rental release.
-    dados::LiberacaoLocacao l = liberacao(kDry, liberada);
-    l.correcao = true;
-    item(ctt, kDry);
-    try {
-        dados::salvaLiberacaoLocacao(db(), l);
-        ADD_FAILURE() << "gravou";
-    } catch (const Recusa& r) {
-        EXPECT_EQ(r.mensagem(), dados::kVisitaNaoEstaMaisAberta);
-    }
-    EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), liberada).toInt(), dados::kSaidaEmbarqueVazios);
     EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), gen).toString(), QStringLiteral("F"));
     EXPECT_EQ(filas() + filas(QStringLiteral("CTR-VENCIDO")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfNovo}), 0);
@@ -230,6 +219,16 @@ TEST_P(GravacaoLiberacaoLocacao, TheSaveReadsTheContractAgainAndLinksOnlyAChecke
     EXPECT_EQ(filas(QStringLiteral("CTR-VENCIDO")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_NUMERO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {gen}).toString(), kAcoplado);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID_GENSET IS NOT NULL")), 0);
+
+    // A unit that left by a shipment is corrected as a rental release: the rental screen corrects any
+    // release, keeping its interchange number.
+    dados::LiberacaoLocacao l = liberacao(kDry, liberada);
+    l.correcao = true;
+    item(ctt, kDry);
+    EXPECT_FALSE(dados::salvaLiberacaoLocacao(db(), l).nova);
+    EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), liberada).toInt(), dados::kSaidaLocacao);
+    EXPECT_EQ(daVisita(QStringLiteral("CTT_ID_OUT"), liberada).toLongLong(), ctt);
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), liberada).toInt(), 700);
 }
 
 // The billing month: the release's month as the key (two-digit month), one row per contract, month and

@@ -191,6 +191,29 @@ TEST_P(LiberacaoVenda, ACorrectionShowsTheDriversRgInTheCpfBox)
     EXPECT_EQ(texto(QStringLiteral("txtRg")), QStringLiteral("11144477735"));
 }
 
+// A correction's boxes belong to its visit: a new unit typed after it does not show its booking or its
+// service request.
+TEST_P(LiberacaoVenda, ACorrectionsBoxesStayWithItsVisit)
+{
+    const qint64 vendida = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
+    const qint64 bkg = booking(QStringLiteral("VND-9"), kLinha, 3, kTipoDry, 5, 1);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 16, BKG_ID = ?, SOLIC_SERV_OUT = 'SS-1', DATA_OUT = ? "
+                           "WHERE CRUN_ID = ?"),
+            {bkg, agoraServidor().addSecs(-3600), vendida});
+    abre<frmLibVenda>();
+    digitaNumero();
+    ASSERT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("VND-9"));
+
+    const QString outro = numeroComDigito(QStringLiteral("ROZU499999"));
+    noDeposito(outro, kLinha, QStringLiteral("VD"));
+    digitaNumero(outro);
+    ASSERT_TRUE(form()->emNovaLiberacao());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtSolicServ")), QString());
+
+}
+
 QV_NOS_DOIS_BANCOS(LiberacaoVenda);
 
 // The truck's "VEN" pre-registration names a sale booking kept for other units: the unit does not go

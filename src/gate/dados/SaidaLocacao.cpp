@@ -122,8 +122,14 @@ std::optional<AbastecimentoDaVisita> abastecimentoDaVisita(db::Connection& c, qi
                         {crunId});
     if (!l.proxima())
         return std::nullopt;
+    // The seal and the coupled number are stored as typed and shown so.
+    const auto texto = [&l](const QString& coluna) -> std::optional<QString> {
+        if (l.nulo(coluna))
+            return std::nullopt;
+        return l.texto(coluna);
+    };
     return AbastecimentoDaVisita{numeroOpcional(l, QStringLiteral("ABAST_OLEO")), numeroOpcional(l, QStringLiteral("ABAST_HORIMETRO")),
-                                 apara(l, QStringLiteral("ABAST_LACRE_TANQUE")), apara(l, QStringLiteral("CRUN_NUMERO"))};
+                                 texto(QStringLiteral("ABAST_LACRE_TANQUE")), texto(QStringLiteral("CRUN_NUMERO"))};
 }
 
 std::optional<QString> acopladoDaVisita(db::Connection& c, qint64 crunId)
@@ -182,6 +188,11 @@ QString recusaDoPrazoDoContrato(int dias, bool grupoLocacao)
     if (grupoLocacao || dias >= 0)
         return {};
     return QStringLiteral("Tempo da Reserva Esgotado (") + QString::number(dias) + QStringLiteral(") Dias");
+}
+
+void ligaBookingDaVisita(db::Connection& c, qint64 crunId, qint64 bkgId)
+{
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET BKG_ID = ? WHERE CRUN_ID = ?"), {bkgId, crunId});
 }
 
 std::optional<QString> contratoDoBooking(db::Connection& c, const QString& bkgNumero)
@@ -313,6 +324,8 @@ LocacaoLiberada gravaLiberacaoLocacao(db::Connection& c, const LiberacaoLocacao&
         s.atividade = kSaidaLocacao;
         s.dataSaida = l.saida;
         s.esperada = l.correcao ? SaidaVisita::Esperada::Liberada : SaidaVisita::Esperada::Aberta;
+        // The rental release corrects a visit whatever gate-out closed it.
+        s.qualquerSaidaCorrigida = true;
         if (g.nova) {
             const double valor = valorHandlingPortaria(c, l.armId, l.saida, l.tamanho.toInt());
             s.colunas.append({QStringLiteral("CRUN_VL_OUT"), valor});

@@ -77,7 +77,7 @@ std::optional<QString> contratoAbertoDaUnidade(db::Connection& c, qint64 cntrId)
 // (CRUN_ID_GENSET): what a genset's boxes show when it is typed again.
 struct AbastecimentoDaVisita {
     std::optional<double> oleo, horimetro;
-    QString lacreTanque, acoplado;       // ABAST_LACRE_TANQUE, CRUN_NUMERO as stored (trimmed)
+    std::optional<QString> lacreTanque, acoplado;   // ABAST_LACRE_TANQUE, CRUN_NUMERO as stored (nullopt: null)
 };
 std::optional<AbastecimentoDaVisita> abastecimentoDaVisita(db::Connection& c, qint64 crunId);
 std::optional<QString> acopladoDaVisita(db::Connection& c, qint64 crunId);
@@ -108,6 +108,10 @@ int diasDoContrato(db::Connection& c, const ContratoDaUnidade& k);
 // The refusal of a contract past its end for a user outside the rental group: "Tempo da Reserva
 // Esgotado (<days>) Dias"; empty when it may be used.
 QString recusaDoPrazoDoContrato(int dias, bool grupoLocacao);
+
+// The visit linked to the contract's booking (CNTR_RUN.BKG_ID), by a write of its own, committed when
+// it runs: the contract check links the unit as soon as it accepts the contract's booking.
+void ligaBookingDaVisita(db::Connection& c, qint64 crunId, qint64 bkgId);
 
 // The contract number (trimmed) of a contract that carries the booking number; nullopt when none.
 std::optional<QString> contratoDoBooking(db::Connection& c, const QString& bkgNumero);

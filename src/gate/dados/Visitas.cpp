@@ -369,12 +369,14 @@ VisitaLiberada liberaVisita(db::Connection& c, qint64 crunId, const SaidaVisita&
     if (s.esperada == SaidaVisita::Esperada::Qualquer)
         throw std::logic_error("a liberação diz o estado da visita que a tela carregou");
     // The write's condition is the state the screen loaded: an open visit for a new release, one this
-    // activity released (or closed without a gate-out activity) for a correction.
+    // activity released (or closed without a gate-out activity) for a correction; with
+    // qualquerSaidaCorrigida, one closed by any gate-out.
     const bool nova = s.esperada == SaidaVisita::Esperada::Aberta;
-    const QString condicao = nova ? QStringLiteral("CRUN_COMPLETED = 'F'")
-                                  : QStringLiteral("CRUN_COMPLETED <> 'F' AND (ACTVY_ID_OUT = ? OR ACTVY_ID_OUT IS NULL)");
+    const QString condicao = nova                      ? QStringLiteral("CRUN_COMPLETED = 'F'")
+                             : s.qualquerSaidaCorrigida ? QStringLiteral("CRUN_COMPLETED <> 'F'")
+                                                        : QStringLiteral("CRUN_COMPLETED <> 'F' AND (ACTVY_ID_OUT = ? OR ACTVY_ID_OUT IS NULL)");
     QVariantList condicoes;
-    if (!nova)
+    if (!nova && !s.qualquerSaidaCorrigida)
         condicoes << s.atividade;
     db::Leitor l = escreveSaida(c, crunId, s, condicao, condicoes);
     return VisitaLiberada{inteiroOpcional(l, QStringLiteral("CRUN_INTER_OUT"))};

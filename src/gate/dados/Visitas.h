@@ -203,6 +203,8 @@ struct SaidaVisita {
     //             gate-out activity), never an open one.
     enum class Esperada { Qualquer, Aberta, Liberada };
     Esperada esperada = Esperada::Qualquer;
+    // A correction of a visit whatever gate-out closed it (the rental release corrects any release).
+    bool qualquerSaidaCorrigida = false;
     // The gate-out stamp (DATA_OUT_ATUA, set to the server's clock while still empty) in the same write,
     // as MarcaDataSaidaAtua would set it after.
     bool marcaSaidaAtua = false;
