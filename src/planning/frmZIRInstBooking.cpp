@@ -37,6 +37,8 @@ frmZIRInstBooking::frmZIRInstBooking(QWidget* pai) : QWidget(pai)
     preenchimento_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Instrução de Booking"));
     setProperty("qvSemMaximizar", true);
+    // Its keys are Enter (on to the next field) and upper case only: Esc does not close it.
+    semEscFecha(this);
 
     txtNBooking = new QLineEdit;
     txtNBooking->setObjectName(QStringLiteral("txtNBooking"));

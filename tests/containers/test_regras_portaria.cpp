@@ -771,6 +771,34 @@ TEST_P(Autorizacao, TheLinesSettingsDecide)
     }
 }
 
+// A pre-registration without its line or without its unit has no settings (no franchise, hour or
+// Saturday rule): free when nothing is charged, refused otherwise, even on a Saturday.
+TEST_P(Autorizacao, WithoutItsLineOrUnitOnlyAnUnchargedReceiptIsFree)
+{
+    const QDateTime sabado(QDate(2025, 6, 7), QTime(18, 0));
+    using L = QList<std::pair<QString, double>>;
+    struct Caso {
+        const char* nome;
+        const char* semColuna;   // the column emptied after the seed
+        L linhas;
+        QString autor;
+        bool resposta;
+    };
+    const Caso casos[] = {
+        {"sem armador, nada cobrado", "ARM_ID", {{"O", 10}}, QStringLiteral("T"), false},
+        {"sem armador, cobrado", "ARM_ID", {{"T", 1}}, QStringLiteral("F"), true},
+        {"sem unidade, cobrado", "CNTR_ID", {{"L", 1}}, QStringLiteral("F"), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 p = preCadastro(QStringLiteral("T"), QStringLiteral("08:00"), 100.0, seco, c.linhas);
+        executa(QStringLiteral("UPDATE PRECADRECEB SET %1 = NULL WHERE PRECAD_ID = ?").arg(QLatin1String(c.semColuna)), {p});
+        EXPECT_EQ(AutorizacaoAutomaticaPreCad(db(), p, sabado), c.resposta);
+        EXPECT_EQ(autor(p), c.autor);
+        EXPECT_TRUE(valor(QStringLiteral("SELECT PRECAD_PAGADOR_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {p}).isNull());
+    }
+}
+
 TEST_P(Autorizacao, TheRuleRewritesAHandAuthorisationItDecidesAndARunTwiceChangesNothingMore)
 {
     const QDateTime terca(QDate(2025, 6, 3), QTime(10, 0));

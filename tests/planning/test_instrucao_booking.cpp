@@ -341,6 +341,27 @@ TEST_P(InstrucoesBooking, EnterInTheTextBreaksTheLineAndMovesOn)
     EXPECT_EQ(focado(), QStringLiteral("cmdGravar"));
 }
 
+// The form's own keys: letters become upper case as they are typed, in the booking box and in the
+// instruction; Esc closes nothing (only Sair does).
+TEST_P(InstrucoesBooking, TypedLettersBecomeUpperCaseAndEscKeepsTheFormOpen)
+{
+    abre();
+    procura(QStringLiteral("bk1"));
+    EXPECT_EQ(rotulo(f, "lblId"), QString::number(bk1));
+    digita(f, QStringLiteral("rtbTexto"), QStringLiteral("nao liberar"));
+    EXPECT_EQ(acha<QPlainTextEdit>(f, QStringLiteral("rtbTexto"))->toPlainText(), QStringLiteral("NAO LIBERAR"));
+    for (const char* caixa : {"rtbTexto", "cmdGravar"}) {
+        SCOPED_TRACE(caixa);
+        tecla(f, QString::fromLatin1(caixa), Qt::Key_Escape);
+        processa();
+        EXPECT_TRUE(f->isVisible());
+    }
+    clica(f, QStringLiteral("cmdLimpar"));
+    tecla(f, QStringLiteral("txtNBooking"), Qt::Key_Escape);
+    processa();
+    EXPECT_TRUE(f->isVisible());
+}
+
 TEST_P(InstrucoesBooking, ThePreviewListsTheBookingsUnitsOfEveryDepot)
 {
     QTemporaryDir pasta;
