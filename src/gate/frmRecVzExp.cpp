@@ -359,6 +359,13 @@ bool frmRecVzExp::confereGravacao()
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;
+    // A month typed that names no month is refused: read as none, it would leave the unit's stored
+    // month (or none) in its place unseen.
+    if (!cntr->fabricacaoVazia() && !cntr->fabricacao().isValid()) {
+        informacao(QStringLiteral("Por favor informe uma data de fabricação válida !"));
+        cntr->rozDTManuf->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
 
     dados::DevolucaoExportacao& d = devolucao_;
     d = dados::DevolucaoExportacao{};

@@ -308,6 +308,38 @@ TEST_P(DevolucaoImportacao, AnOpenVisitWithoutGateInActivityIsCorrectedAsAnImpor
     EXPECT_EQ(logs().filter(QStringLiteral("Receb.Dev.Importacao - Talvik|Alteracao")).size(), 1);
 }
 
+// "Handling Free" of a corrected visit belongs to that visit: the next unit's look-up (a new entry,
+// whose pre-registration says nothing of it) unticks it, and the new visit is saved without it.
+TEST_P(DevolucaoImportacao, TheHandlingTickOfACorrectionNeverReachesTheNextUnit)
+{
+    unidade(kNumero);
+    preCadastroImportacao(kNumero, PreCadImportacao{});
+    const auto primeira = dados::salvaDevolucaoImportacao(db(), devolucao(kNumero));
+    ASSERT_TRUE(primeira.incluida);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_HANDLING_IN = 'T' WHERE CRUN_ID = ?"), {primeira.crunId});
+    const QString outro = numeroComDigito(QStringLiteral("MSCU700030"));
+    unidade(outro);
+    preCadastroImportacao(outro, PreCadImportacao{});
+
+    abre<frmRecDescImpNew>();
+    QCheckBox* handling = acha<QCheckBox>(tela, QStringLiteral("chkHandling"));
+    digitaNumero(kNumero);
+    ASSERT_TRUE(handling->isChecked());
+    volta();
+    prompts.limpa();
+    digitaNumero(outro);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(handling->isChecked());
+    volta();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 crun = form()->ultimaGravacao().crunId;
+    ASSERT_GT(crun, 0);
+    ASSERT_NE(crun, primeira.crunId);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {primeira.crunId}).toString(), QStringLiteral("T"));
+}
+
 // The driver check of this screen asks no carrier, offers to keep an invalid CPF, is silent about an
 // unknown one, and stops a blocked driver.
 TEST_P(DevolucaoImportacao, TheDriverCheck)
