@@ -350,9 +350,10 @@ bool frmRecVzExp::confereGravacao()
         precadId = p->precadId;
     if (!confereDataDoPreCadastro(entrada, precadId))
         return false;
-    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen. So is an
-    // empty MGW box of a unit the register already holds (a new unit's MGW goes in as 0).
-    if (cntr->txtTara->text().trimmed().isEmpty())
+    // An empty tare or MGW box of a unit the register already holds is refused: saved as 0 it would
+    // write over the unit's own unseen. A new unit's goes in as 0.
+    const bool semTara = cntr->txtTara->text().trimmed().isEmpty();
+    if (cntrId != 0 && semTara)
         return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
     if (cntrId != 0 && cntr->txtMGW->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite o MGW !"), cntr->txtMGW);
@@ -370,6 +371,8 @@ bool frmRecVzExp::confereGravacao()
     dados::DevolucaoExportacao& d = devolucao_;
     d = dados::DevolucaoExportacao{};
     preencheDevolucao(d, numero, entrada, *numeros, txtSolicServ->text());
+    // An empty tare gives a new row 0 and never writes over a row the register holds by then.
+    d.mantemTara = semTara;
     d.ultimaSaidaTela = mesmaUnidade ? ultimaSaida_ : 0;
     d.booking = semApostrofos(txtBkg->text()).trimmed();
     d.navId = navio_->id().toLongLong();

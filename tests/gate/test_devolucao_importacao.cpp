@@ -340,6 +340,36 @@ TEST_P(DevolucaoImportacao, TheHandlingTickOfACorrectionNeverReachesTheNextUnit)
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {primeira.crunId}).toString(), QStringLiteral("T"));
 }
 
+// An empty tare box: a unit the register does not hold yet is registered with tare 0; a registered
+// unit is refused, so its own tare is never written over with 0.
+TEST_P(DevolucaoImportacao, AnEmptyTareIsRefusedOnlyForAUnitTheRegisterHolds)
+{
+    const QString novo = numeroComDigito(QStringLiteral("MSCU700040"));
+    preCadastroImportacao(novo, PreCadImportacao{});
+    abre<frmRecDescImpNew>();
+    digitaNumero(novo);
+    EXPECT_EQ(form()->unidadeLembrada(), 0);
+    volta();
+    preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22G1"), QStringLiteral("txtTara"));
+    ASSERT_EQ(texto(QStringLiteral("txtTara")), QString());
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {novo}), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {novo}).toDouble(), 0.0);
+
+    unidade(kNumero);
+    preCadastroImportacao(kNumero, PreCadImportacao{});
+    digitaNumero(kNumero);
+    volta();
+    acha<QLineEdit>(tela, QStringLiteral("txtTara"))->clear();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite a Tara !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {kNumero}), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {kNumero}).toDouble(), 2200.0);
+}
+
 // The driver check of this screen asks no carrier, offers to keep an invalid CPF, is silent about an
 // unknown one, and stops a blocked driver.
 TEST_P(DevolucaoImportacao, TheDriverCheck)
