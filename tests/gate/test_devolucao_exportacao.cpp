@@ -459,6 +459,32 @@ TEST_P(DevolucaoExportacao, AnImpossibleMonthOfManufactureIsRefused)
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_ID = ?"), {r.cntrId}).toDate(), QDate(2019, 5, 1));
 }
 
+// Leaving the plate or the CPF box for Sair checks nothing; leaving it for another field does.
+TEST_P(DevolucaoExportacao, ThePlateAndCpfChecksDoNothingOnTheWayToSair)
+{
+    const struct {
+        const char* caixa;
+        const char* valor;
+        const char* destino;
+        QStringList mensagens;
+    } casos[] = {
+        {"txtPlaca", "XYZ9A88", "cmdSair", {}},
+        {"txtPlaca", "XYZ9A88", "txtMGW", {QStringLiteral("Placa do Caminhão (XYZ9A88) não esta no Pre-Cadastro !")}},
+        {"txtRg", "123", "cmdSair", {}},
+        {"txtRg", "123", "txtMotorista", {QStringLiteral("Numero do CPF invalido !")}},
+    };
+    abreDevolucao();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " -> " + c.destino);
+        clica(tela, QStringLiteral("cmdLimpar"));
+        prompts.limpa();
+        preenche(QString::fromLatin1(c.caixa), QString::fromLatin1(c.valor), QString::fromLatin1(c.destino));
+        EXPECT_EQ(prompts.textos(), c.mensagens);
+        if (c.mensagens.isEmpty())
+            EXPECT_EQ(texto(QString::fromLatin1(c.caixa)), QString::fromLatin1(c.valor));
+    }
+}
+
 // The type list's rule for short numbers (only a generator set), and the booking box left empty.
 TEST_P(DevolucaoExportacao, ShortNumbersAreGeneratorSetsAndTheBookingBoxIsRequired)
 {

@@ -370,6 +370,22 @@ TEST_P(DevolucaoImportacao, AnEmptyTareIsRefusedOnlyForAUnitTheRegisterHolds)
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {kNumero}).toDouble(), 2200.0);
 }
 
+// Leaving the plate box for Sair checks nothing: the plate stays and the screen is not cleared.
+TEST_P(DevolucaoImportacao, ThePlateCheckDoesNothingOnTheWayToSair)
+{
+    abre<frmRecDescImpNew>();
+    digita(tela, QStringLiteral("txtObs"), QStringLiteral("nota"));
+    prompts.limpa();
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A88"), QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QStringLiteral("XYZ9A88"));
+    EXPECT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), QStringLiteral("NOTA"));
+    foca(tela, QStringLiteral("txtPlaca"));
+    foca(tela, QStringLiteral("txtBl"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Placa do Caminhão (XYZ9A88) não esta no Pre-Cadastro !")});
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+}
+
 // The driver check of this screen asks no carrier, offers to keep an invalid CPF, is silent about an
 // unknown one, and stops a blocked driver.
 TEST_P(DevolucaoImportacao, TheDriverCheck)
