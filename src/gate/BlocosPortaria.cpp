@@ -197,7 +197,10 @@ BlocoMotorista::BlocoMotorista(QWidget* pai, QPushButton* gravar, Ordem ordem) :
         if (t != cpfDoMotorista_)
             motoId_ = 0;
     });
-    aoPerderFoco(txtRg, [this](QWidget*) { confereCpf(); });
+    aoPerderFoco(txtRg, [this](QWidget* novoFoco) {
+        if (!sair_ || novoFoco != sair_)
+            confereCpf();
+    });
 }
 
 bool BlocoMotorista::conferePlaca()

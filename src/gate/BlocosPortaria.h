@@ -162,6 +162,8 @@ public:
     void procuraTodosMotoristas(bool todos) { todosMotoristas_ = todos; }
     // The title of the plate's own "Placa Invalida !".
     void tituloDaPlaca(const QString& titulo) { tituloPlaca_ = titulo; }
+    // Leaving the CPF box for `sair` (the screen's Sair button) checks nothing.
+    void naoConfereAoSair(QWidget* sair) { sair_ = sair; }
     // The CPF check drops "-", "." and blanks besides the apostrophes (off: only the apostrophes, so a
     // CPF typed with its punctuation is tested as typed).
     void tiraPontuacaoDoCpf(bool tira) { tiraPontuacao_ = tira; }
@@ -181,6 +183,7 @@ private:
     bool limpaNomeInvalido_ = false;
     bool todosMotoristas_ = false;
     bool tiraPontuacao_ = true;
+    QPointer<QWidget> sair_;
     QString tituloPlaca_ = QStringLiteral("Importante !");
 };
 

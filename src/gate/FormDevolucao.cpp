@@ -81,7 +81,12 @@ void FormDevolucao::abreTela()
             esqueceUnidade();
     });
     aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
-    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
+    // Leaving the plate or the CPF for Sair checks nothing.
+    aoPerderFoco(mot->txtPlaca, [this](QWidget* novoFoco) {
+        if (novoFoco != cmdSair)
+            conferePlaca();
+    });
+    mot->naoConfereAoSair(cmdSair);
     aoLimpar([this] {
         limpaTela();
         cntr->txtCntr->setFocus(Qt::OtherFocusReason);

@@ -64,7 +64,8 @@ protected:
     void poeDeposito(int linha, int coluna, const QString& rotulo);
     // txtObs (200 characters) on row 10 and lblInter on row 11, captioned "Nº Intercambio".
     void poeObservacaoEIntercambio(const QString& descricaoDoIntercambio, int vaoDoIntercambio);
-    // The end of the screen's construction: the focus-loss checks of the container and the plate, the
+    // The end of the screen's construction: the focus-loss checks of the container and the plate (the
+    // plate's and the CPF's check nothing when the focus goes to Sair), the
     // clearing of Limpar (then the user's depot again), the server's date and time and the user's depot
     // (a failure is told and the screen still opens), "Imprimir Intercambio" ticked, the focus on the
     // container box.

@@ -240,9 +240,9 @@ QVariant FormPortaria::codigoLido(const QString& codigo)
 void FormPortaria::mostraHandling(QCheckBox& handling, const QVariant& valor)
 {
     if (valor.isNull())
-        handling.setChecked(false);
+        preenchimento_->preenche(&handling, false, Preenchimento::Modo::NovaLinha);
     else if (aparaEspacos(valor.toString()) == QLatin1String("T"))
-        handling.setChecked(true);
+        preenchimento_->preenche(&handling, true, Preenchimento::Modo::NovaLinha);
 }
 
 void FormPortaria::mostraHandling(QCheckBox& handling, const std::optional<QString>& valor)
@@ -255,7 +255,8 @@ void FormPortaria::mostraHandling(QCheckBox& handling, const std::optional<QStri
 
 void FormPortaria::mostraHandlingGravado(QCheckBox& handling, const QVariant& valor)
 {
-    handling.setChecked(!valor.isNull() && aparaEspacos(valor.toString()) == QLatin1String("T"));
+    preenchimento_->preenche(&handling, !valor.isNull() && aparaEspacos(valor.toString()) == QLatin1String("T"),
+                             Preenchimento::Modo::Correcao);
 }
 
 QStringList FormPortaria::colunasDaEntradaCorrigida(std::initializer_list<const char*> proprias)

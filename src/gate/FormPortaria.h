@@ -121,12 +121,13 @@ protected:
     // A register code a pre-fill read through a join: empty is no row (a null).
     static QVariant codigoLido(const QString& codigo);
     // "Handling Free" as a loaded row has it: null unticks, "T" ticks, anything else leaves the box.
-    static void mostraHandling(QCheckBox& handling, const QVariant& valor);
+    // Through the fill place, so the next unit's look-up unticks what this row ticked.
+    void mostraHandling(QCheckBox& handling, const QVariant& valor);
     // The same for a release's gate-out value, read already trimmed (nullopt when null).
     static void mostraHandling(QCheckBox& handling, const std::optional<QString>& valor);
     // "Handling Free" of the stored visit a correction shows: ticked for "T" only, so that nothing of the
-    // unit shown before stays in the box.
-    static void mostraHandlingGravado(QCheckBox& handling, const QVariant& valor);
+    // unit shown before stays in the box; through the fill place, so nothing of it stays for the next.
+    void mostraHandlingGravado(QCheckBox& handling, const QVariant& valor);
 
     // --- the stored rows a correction writes over
     // The open visit a correction shows, and its unit's register row, as they stood when the screen read

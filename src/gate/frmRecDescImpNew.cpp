@@ -321,9 +321,10 @@ bool frmRecDescImpNew::confereGravacao()
     const qint64 precadTela = mesmaUnidade ? precadId_ : 0;
     if (precadTela > 0 && !confereDataDoPreCadastro(entrada, precadTela))
         return false;
-    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen. So is an
-    // empty MGW box of a unit the register already holds (a new unit's MGW goes in as 0).
-    if (cntr->txtTara->text().trimmed().isEmpty())
+    // An empty tare or MGW box of a unit the register already holds is refused: saved as 0 it would
+    // write over the unit's own unseen. A new unit's goes in as 0.
+    const bool semTara = cntr->txtTara->text().trimmed().isEmpty();
+    if (mesmaUnidade && cntrId_ != 0 && semTara)
         return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
     if (mesmaUnidade && cntrId_ != 0 && cntr->txtMGW->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite o MGW !"), cntr->txtMGW);
@@ -341,6 +342,8 @@ bool frmRecDescImpNew::confereGravacao()
     dados::DevolucaoImportacao& d = devolucao_;
     d = dados::DevolucaoImportacao{};
     preencheDevolucao(d, numero, entrada, *numeros, QString());
+    // An empty tare gives a new row 0 and never writes over a row the register holds by then.
+    d.mantemTara = semTara;
     d.navId = navio_->id().toLongLong();
     d.portId = porto_->id().toLongLong();
     d.clienteId = cliente_->id().toLongLong();

@@ -88,8 +88,8 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
     grade->addWidget(lblInter, 11, 4, 1, 2);
     grade->setColumnStretch(7, 1);
     // What Limpa keeps with "Fixar os dados" stays for the next unit of the same discharge also when
-    // the discharge list, the pre-registration or a loaded visit filled it (Handling Free is no fill).
-    fixaComOsDados(chkFixa, {txtCodArm, txtCodNav, txtViagem, txtPortoOrig, txtTerminal, txtDoc, txtDepot, mot->txtCodTransp});
+    // the discharge list, the pre-registration or a loaded visit filled it (Handling Free included).
+    fixaComOsDados(chkFixa, {txtCodArm, txtCodNav, txtViagem, txtPortoOrig, txtTerminal, txtDoc, txtDepot, mot->txtCodTransp, chkHandling});
 
     ordem({txtCntr, txtTpCntr, cntr->cboTpCntr, txtCodArm, armador_->combo(), txtTara, quando->rozDTPEntrada, quando->rozHora, chkFixa,
            txtMGW, txtCodNav, navio_->combo(), txtViagem, txtPortoOrig, porto_->combo(), cntr->rozDTManuf, txtTerminal,

@@ -73,7 +73,7 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
            quando->rozDTPEntrada, quando->rozHora, chkFixa, chkImpress, txtDepot, deposito_->combo(), txtDoc, txtObs, cmdGravar, cmdSair,
            cmdLimpar});
     // What Limpa keeps with "Fixar os dados" stays for the next unit also when a look-up filled it.
-    fixaComOsDados(chkFixa, {txtDepot, mot->txtCodTransp, txtDoc});
+    fixaComOsDados(chkFixa, {txtDepot, mot->txtCodTransp, txtDoc, chkHandling});
 
     connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != numeroLembrado_)

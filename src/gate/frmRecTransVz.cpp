@@ -75,8 +75,8 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
     lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
     grade->addWidget(lblInter, 9, 4, 1, 2);
     grade->setColumnStretch(7, 1);
-    // What the clearing after a save keeps with "Fixar os dados" (Handling Free is no fill).
-    fixaComOsDados(chkFixa, {txtDoc, txtCodArm, txtDepot, mot->txtCodTransp, txtObs, txtSolicServ});
+    // What the clearing after a save keeps with "Fixar os dados" (Handling Free included).
+    fixaComOsDados(chkFixa, {txtDoc, txtCodArm, txtDepot, mot->txtCodTransp, txtObs, txtSolicServ, chkHandling});
 
     ordem({cntr->txtCntr, cntr->txtTpCntr, cntr->cboTpCntr, cntr->txtTara, quando->rozDTPEntrada, quando->rozHora, chkImpress,
            cntr->rozDTManuf, cntr->txtMGW, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg, mot->txtMotorista, txtCodArm,

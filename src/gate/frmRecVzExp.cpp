@@ -350,19 +350,29 @@ bool frmRecVzExp::confereGravacao()
         precadId = p->precadId;
     if (!confereDataDoPreCadastro(entrada, precadId))
         return false;
-    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen. So is an
-    // empty MGW box of a unit the register already holds (a new unit's MGW goes in as 0).
-    if (cntr->txtTara->text().trimmed().isEmpty())
+    // An empty tare or MGW box of a unit the register already holds is refused: saved as 0 it would
+    // write over the unit's own unseen. A new unit's goes in as 0.
+    const bool semTara = cntr->txtTara->text().trimmed().isEmpty();
+    if (cntrId != 0 && semTara)
         return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
     if (cntrId != 0 && cntr->txtMGW->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite o MGW !"), cntr->txtMGW);
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;
+    // A month typed that names no month is refused: read as none, it would leave the unit's stored
+    // month (or none) in its place unseen.
+    if (!cntr->fabricacaoVazia() && !cntr->fabricacao().isValid()) {
+        informacao(QStringLiteral("Por favor informe uma data de fabricação válida !"));
+        cntr->rozDTManuf->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
 
     dados::DevolucaoExportacao& d = devolucao_;
     d = dados::DevolucaoExportacao{};
     preencheDevolucao(d, numero, entrada, *numeros, txtSolicServ->text());
+    // An empty tare gives a new row 0 and never writes over a row the register holds by then.
+    d.mantemTara = semTara;
     d.ultimaSaidaTela = mesmaUnidade ? ultimaSaida_ : 0;
     d.booking = semApostrofos(txtBkg->text()).trimmed();
     d.navId = navio_->id().toLongLong();

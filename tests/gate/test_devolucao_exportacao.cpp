@@ -400,6 +400,91 @@ TEST_P(DevolucaoExportacao, ChangingTheUnitForgetsTheReleaseAndItsBooking)
     EXPECT_EQ(form()->unidadeLembrada(), 0);
 }
 
+// "Handling Free" a release ticked belongs to that unit: the next unit's look-up, whose release has
+// another mark, unticks it, and its visit is saved without it.
+TEST_P(DevolucaoExportacao, TheHandlingTickOfOneReleaseNeverReachesTheNextUnit)
+{
+    const qint64 bkg = booking(QStringLiteral("BKG-1"));
+    const QString livre = numeroComDigito(QStringLiteral("MSCU710001"));
+    const QString cobrado = numeroComDigito(QStringLiteral("MSCU710002"));
+    const Retorno a = retorno(livre, bkg);
+    const Retorno b = retorno(cobrado, bkg);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_HANDLING_IN = 'T' WHERE CRUN_ID = ?"), {a.saidaId});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_HANDLING_IN = 'F' WHERE CRUN_ID = ?"), {b.saidaId});
+    abreDevolucao();
+    QCheckBox* handling = acha<QCheckBox>(tela, QStringLiteral("chkHandling"));
+    digitaNumero(livre);
+    ASSERT_TRUE(handling->isChecked());
+    fechaAvulsas();
+    mostra(tela);
+    digitaNumero(cobrado);
+    EXPECT_FALSE(handling->isChecked());
+    fechaAvulsas();
+    mostra(tela);
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 crun = form()->ultimaGravacao().crunId;
+    ASSERT_GT(crun, 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+}
+
+// A month of manufacture that names no month is refused with nothing written (never read as none,
+// which would keep the unit's stored month unseen); a real month is saved as its first day.
+TEST_P(DevolucaoExportacao, AnImpossibleMonthOfManufactureIsRefused)
+{
+    const qint64 bkg = booking(QStringLiteral("BKG-1"));
+    const QString numero = numeroComDigito(QStringLiteral("MSCU720001"));
+    const Retorno r = retorno(numero, bkg);
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_MFR_DATE = ? WHERE CNTR_ID = ?"), {QDate(2016, 7, 1), r.cntrId});
+    abreDevolucao();
+    digitaNumero(numero);
+    fechaAvulsas();
+    mostra(tela);
+    const QString antes = retrato();
+    for (const char* mes : {"13/2020", "00/2019"}) {
+        acha<QLineEdit>(tela, QStringLiteral("rozDTManuf"))->setText(QString::fromLatin1(mes));
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        ASSERT_EQ(prompts.mensagens().size(), 1) << mes;
+        EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Por favor informe uma data de fabricação válida !")) << mes;
+        EXPECT_EQ(prompts.mensagens().first().icone, Icone::Informacao) << mes;
+        EXPECT_EQ(focado(), QStringLiteral("rozDTManuf")) << mes;
+        EXPECT_EQ(retrato(), antes) << mes;
+    }
+    acha<QLineEdit>(tela, QStringLiteral("rozDTManuf"))->setText(QStringLiteral("05/2019"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_ID = ?"), {r.cntrId}).toDate(), QDate(2019, 5, 1));
+}
+
+// Leaving the plate or the CPF box for Sair checks nothing; leaving it for another field does.
+TEST_P(DevolucaoExportacao, ThePlateAndCpfChecksDoNothingOnTheWayToSair)
+{
+    const struct {
+        const char* caixa;
+        const char* valor;
+        const char* destino;
+        QStringList mensagens;
+    } casos[] = {
+        {"txtPlaca", "XYZ9A88", "cmdSair", {}},
+        {"txtPlaca", "XYZ9A88", "txtMGW", {QStringLiteral("Placa do Caminhão (XYZ9A88) não esta no Pre-Cadastro !")}},
+        {"txtRg", "123", "cmdSair", {}},
+        {"txtRg", "123", "txtMotorista", {QStringLiteral("Numero do CPF invalido !")}},
+    };
+    abreDevolucao();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " -> " + c.destino);
+        clica(tela, QStringLiteral("cmdLimpar"));
+        prompts.limpa();
+        preenche(QString::fromLatin1(c.caixa), QString::fromLatin1(c.valor), QString::fromLatin1(c.destino));
+        EXPECT_EQ(prompts.textos(), c.mensagens);
+        if (c.mensagens.isEmpty())
+            EXPECT_EQ(texto(QString::fromLatin1(c.caixa)), QString::fromLatin1(c.valor));
+    }
+}
+
 // The type list's rule for short numbers (only a generator set), and the booking box left empty.
 TEST_P(DevolucaoExportacao, ShortNumbersAreGeneratorSetsAndTheBookingBoxIsRequired)
 {

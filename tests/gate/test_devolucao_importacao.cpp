@@ -308,6 +308,84 @@ TEST_P(DevolucaoImportacao, AnOpenVisitWithoutGateInActivityIsCorrectedAsAnImpor
     EXPECT_EQ(logs().filter(QStringLiteral("Receb.Dev.Importacao - Talvik|Alteracao")).size(), 1);
 }
 
+// "Handling Free" of a corrected visit belongs to that visit: the next unit's look-up (a new entry,
+// whose pre-registration says nothing of it) unticks it, and the new visit is saved without it.
+TEST_P(DevolucaoImportacao, TheHandlingTickOfACorrectionNeverReachesTheNextUnit)
+{
+    unidade(kNumero);
+    preCadastroImportacao(kNumero, PreCadImportacao{});
+    const auto primeira = dados::salvaDevolucaoImportacao(db(), devolucao(kNumero));
+    ASSERT_TRUE(primeira.incluida);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_HANDLING_IN = 'T' WHERE CRUN_ID = ?"), {primeira.crunId});
+    const QString outro = numeroComDigito(QStringLiteral("MSCU700030"));
+    unidade(outro);
+    preCadastroImportacao(outro, PreCadImportacao{});
+
+    abre<frmRecDescImpNew>();
+    QCheckBox* handling = acha<QCheckBox>(tela, QStringLiteral("chkHandling"));
+    digitaNumero(kNumero);
+    ASSERT_TRUE(handling->isChecked());
+    volta();
+    prompts.limpa();
+    digitaNumero(outro);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(handling->isChecked());
+    volta();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 crun = form()->ultimaGravacao().crunId;
+    ASSERT_GT(crun, 0);
+    ASSERT_NE(crun, primeira.crunId);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {primeira.crunId}).toString(), QStringLiteral("T"));
+}
+
+// An empty tare box: a unit the register does not hold yet is registered with tare 0; a registered
+// unit is refused, so its own tare is never written over with 0.
+TEST_P(DevolucaoImportacao, AnEmptyTareIsRefusedOnlyForAUnitTheRegisterHolds)
+{
+    const QString novo = numeroComDigito(QStringLiteral("MSCU700040"));
+    preCadastroImportacao(novo, PreCadImportacao{});
+    abre<frmRecDescImpNew>();
+    digitaNumero(novo);
+    EXPECT_EQ(form()->unidadeLembrada(), 0);
+    volta();
+    preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22G1"), QStringLiteral("txtTara"));
+    ASSERT_EQ(texto(QStringLiteral("txtTara")), QString());
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {novo}), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {novo}).toDouble(), 0.0);
+
+    unidade(kNumero);
+    preCadastroImportacao(kNumero, PreCadImportacao{});
+    digitaNumero(kNumero);
+    volta();
+    acha<QLineEdit>(tela, QStringLiteral("txtTara"))->clear();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite a Tara !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {kNumero}), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {kNumero}).toDouble(), 2200.0);
+}
+
+// Leaving the plate box for Sair checks nothing: the plate stays and the screen is not cleared.
+TEST_P(DevolucaoImportacao, ThePlateCheckDoesNothingOnTheWayToSair)
+{
+    abre<frmRecDescImpNew>();
+    digita(tela, QStringLiteral("txtObs"), QStringLiteral("nota"));
+    prompts.limpa();
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A88"), QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QStringLiteral("XYZ9A88"));
+    EXPECT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), QStringLiteral("NOTA"));
+    foca(tela, QStringLiteral("txtPlaca"));
+    foca(tela, QStringLiteral("txtBl"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Placa do Caminhão (XYZ9A88) não esta no Pre-Cadastro !")});
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+}
+
 // The driver check of this screen asks no carrier, offers to keep an invalid CPF, is silent about an
 // unknown one, and stops a blocked driver.
 TEST_P(DevolucaoImportacao, TheDriverCheck)

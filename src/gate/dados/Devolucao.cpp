@@ -98,7 +98,9 @@ CadastrosDaDevolucao gravaCadastrosDaDevolucao(db::Connection& c, const Devoluca
 {
     CadastrosDaDevolucao r;
     r.motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
-    r.unidade = gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
+    UnidadeDaEntrada u{d.numero, d.typeId, d.tara, d.mgw, d.fabricacao};
+    u.mantemTara = d.mantemTara;
+    r.unidade = gravaUnidadeDaEntrada(c, u, lido.typeTipo, lido.typeTam, lido.registrada);
     logs.append({d.numero, QStringLiteral("Container - Talvik"), r.unidade.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
                  d.usuario, tela});
     return r;
