@@ -311,7 +311,7 @@ TEST_P(RegrasPortaria, ReservationAndSegregatedBookingChecks)
     const qint64 solta = visitaSimples(QStringLiteral("AAAU0000002"));
     reserva(reservada, a);
     reserva(visitaSimples(QStringLiteral("AAAU0000003")), b);
-    // A booking whose only reserved unit has left keeps its reservation row but no longer a list.
+    // A booking whose only reserved unit has left keeps its reservation row, and so its list.
     const qint64 saiu = booking(QStringLiteral("BKS"));
     reserva(visitaSimples(QStringLiteral("AAAU0000004"), QStringLiteral("T")), saiu);
 
@@ -325,7 +325,7 @@ TEST_P(RegrasPortaria, ReservationAndSegregatedBookingChecks)
         {reservada, b, true, QStringLiteral("Container reservado para o Booking ( BKA )")},
         {solta, livre, false, {}},
         {solta, b, true, QStringLiteral("Container não consta na relação do booking segregado !")},
-        {solta, saiu, false, {}},
+        {solta, saiu, true, QStringLiteral("Container não consta na relação do booking segregado !")},
     };
     for (const Caso& c : casos) {
         prompts.limpa();
@@ -519,7 +519,8 @@ TEST_P(Lacres, TwoWorkstationsTakingOneFreeSealAtOnce)
 TEST_P(Lacres, AVentilationOrMachinerySealOfAnotherContainerIsInUse)
 {
     executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, LACRE_VENT, LACRE_MAQUINA) VALUES "
-                           "('MSCU1111111', 'T', 'V100', 'M200'), ('MSCU2222222', 'F', 'V300', NULL)"));
+                           "('MSCU1111111', 'T', 'V100', 'M200'), ('MSCU2222222', 'F', 'V300', NULL), "
+                           "('MSCU3333333', 'T', 'V500', NULL), ('MSCU4444444', 'F', 'V500', NULL)"));
     struct Caso {
         QString tipo, cntr, lacre;
         bool livre;
@@ -530,6 +531,8 @@ TEST_P(Lacres, AVentilationOrMachinerySealOfAnotherContainerIsInUse)
         {QStringLiteral("MAQUINARIO"), QStringLiteral("MSCU2222222"), QStringLiteral("M200"), false},
         {QStringLiteral("MAQUINARIO"), QStringLiteral("MSCU2222222"), QStringLiteral("V300"), true},
         {QStringLiteral("VENTILACAO"), QStringLiteral("MSCU1111111"), QStringLiteral("V999"), true},
+        // The container's own older visit carries the seal, and so does another container's: in use.
+        {QStringLiteral("VENTILACAO"), QStringLiteral("MSCU3333333"), QStringLiteral("V500"), false},
     };
     for (const Caso& c : casos) {
         prompts.limpa();

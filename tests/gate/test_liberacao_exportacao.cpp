@@ -231,6 +231,11 @@ TEST_P(LiberacaoExportacaoInterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveO
              const QString outro = numeroComDigito(QStringLiteral("ROZU499999"));
              executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {recebida(outro), bkgId});
          }, 30480, {QStringLiteral("Container não consta na relação do booking segregado !")}, false},
+        {"segregated by a unit that has left", [this] {
+             const qint64 saiu = recebida(numeroComDigito(QStringLiteral("ROZU499998")));
+             executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_ID = ?"), {saiu});
+             executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {saiu, bkgId});
+         }, 30480, {QStringLiteral("Container não consta na relação do booking segregado !")}, false},
     };
     int n = 0;
     for (const Caso& caso : casos) {

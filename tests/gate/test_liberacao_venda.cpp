@@ -239,9 +239,19 @@ TEST_P(LiberacaoVenda, AnotherUnitsSegregatedBookingOfTheTruckClearsTheScreen)
     EXPECT_EQ(linha(bkg), QStringLiteral("3/2"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("F"));
 
-    // Once the booking's only reserved unit has left (its reservation row stays), it takes this one.
+    // The booking's only reserved unit has left, its reservation row kept: the booking is still
+    // segregated and this unit still does not go out on it.
     prompts.limpa();
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunOutro});
+    digitaNumero();
+    digitaPlaca();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não consta na relação do booking segregado !")});
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
+    EXPECT_EQ(form()->preCadastroLembrado(), 0);
+
+    // The booking keeping no units: it takes this one.
+    prompts.limpa();
+    executa(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE BKG_ID = ?"), {bkg});
     digitaNumero();
     digitaPlaca();
     EXPECT_EQ(prompts.textos(), QStringList());

@@ -39,13 +39,10 @@ QString recusaBookingSegregado(db::Connection& c, qint64 crunId, qint64 bkgId)
 {
     if (const auto r = reservaDaVisita(c, crunId))
         return r->bkgId == bkgId ? QString() : QStringLiteral("Container reservado para o Booking ( ") + r->numero + QStringLiteral(" )");
-    // Not reserved: it may go out on a booking without a reserved list, on no booking that has one. A
-    // reservation outlives its unit's release, so only units still in the depot make up the list: once
-    // the last of them has left, the booking is no longer segregated.
-    if (!c.scalar(QStringLiteral("SELECT R.CRUN_ID FROM CNTR_RESBKG R INNER JOIN CNTR_RUN V ON V.CRUN_ID = R.CRUN_ID "
-                                 "WHERE R.BKG_ID = ? AND V.CRUN_COMPLETED = 'F' LIMIT 1"),
-                  {bkgId})
-             .isValid())
+    // Not reserved: it may go out on a booking without a reserved list, on no booking that has one. The
+    // list is every reservation of the booking, also of units that have left: a segregated booking
+    // stays so.
+    if (!c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RESBKG WHERE BKG_ID = ? ORDER BY CRUN_ID LIMIT 1"), {bkgId}).isValid())
         return {};
     return QStringLiteral("Container não consta na relação do booking segregado !");
 }
