@@ -545,6 +545,37 @@ TEST_P(RelatoriosLiberacao, SegregationKindsAndClearingAsksForTheDepotAgain)
     EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor selecione o Deposito !")});
 }
 
+// Import returns by kind and size (both returns of the seed are 40-foot reefers); Limpar leaves no depot,
+// so the next request stops at the depot before the direction.
+TEST_P(RelatoriosLiberacao, PreRegistrationImportByKindAndSizeAndClearingAsksForTheDepot)
+{
+    QWidget* f = abre("mnuRelLibExpPreC", "frmRelLibExpPrecad");
+    ASSERT_NE(f, nullptr);
+    acha<QRadioButton>(f, QStringLiteral("optImport"))->setChecked(true);
+    marcaLinhas(f, {3});
+    acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt01"))->setDateTime(emD(-40, 0, 0));
+    acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt02"))->setDateTime(emD(0, 23, 59));
+    const struct {
+        int tipo, tamanho;
+        QStringList containers;
+    } casos[] = {
+        {1, -1, {"MSCU1000002", "MSCU1000013"}},
+        {2, -1, {}},
+        {-1, 2, {"MSCU1000002", "MSCU1000013"}},
+        {-1, 1, {}},
+        {1, 0, {"MSCU1000002", "MSCU1000013"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo * 10 + c.tamanho);
+        combo(f, "cboTipoCont")->setCurrentIndex(c.tipo);
+        combo(f, "cboTamanho")->setCurrentIndex(c.tamanho);
+        confere(f, "cmdImprimir", c.containers);
+    }
+    clica(f, QStringLiteral("cmdLimpar"));
+    EXPECT_FALSE(acha<QRadioButton>(f, QStringLiteral("optImport"))->isChecked());
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor informe o Deposito !")});
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(RelatoriosLiberacao);
