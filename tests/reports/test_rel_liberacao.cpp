@@ -514,6 +514,68 @@ TEST_P(RelatoriosLiberacao, PriceTableAndInstructionReports)
     }
 }
 
+// Segregation: each kind keeps its own units of the line still in the depot (a genset type of kind 'S'
+// is among "OUTROS"); after Limpar the line comes first, then the depot, which is not chosen again.
+TEST_P(RelatoriosLiberacao, SegregationKindsAndClearingAsksForTheDepotAgain)
+{
+    QWidget* f = abre("mnuRelSeg", "frmRelSegre");
+    ASSERT_NE(f, nullptr);
+    codigo(f, "txtCodCliente", QStringLiteral("MSC"), "cboTamanho");
+    const struct {
+        int tamanho, tipo;
+        QStringList containers;
+    } casos[] = {
+        {0, 1, {"MSCU1000002"}},
+        {0, 2, {"MSCU1000001", "MSCU1000003", "MSCU1000012", "MSCU1000016", "MSCU1000017"}},
+        {2, 0, {"MSCU1000002"}},
+        {1, 3, {"MSCU1000003"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tamanho * 10 + c.tipo);
+        escolhe(f, "cboTamanho", c.tamanho);
+        escolhe(f, "cboTipoCont", c.tipo);
+        confere(f, "cmdVisualizar", c.containers);
+        EXPECT_EQ(r().valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
+        EXPECT_EQ(r().valorFormula(QStringLiteral("Cliente")), QVariant(QStringLiteral("MEDITERRANEAN")));
+    }
+    clica(f, QStringLiteral("cmdLimpar"));
+    EXPECT_EQ(combo(f, "cboTipoCont")->currentText(), QStringLiteral("TODOS"));
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor selecione um cliente !")});
+    codigo(f, "txtCodCliente", QStringLiteral("MSC"), "cboTamanho");
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor selecione o Deposito !")});
+}
+
+// Import returns by kind and size (both returns of the seed are 40-foot reefers); Limpar leaves no depot,
+// so the next request stops at the depot before the direction.
+TEST_P(RelatoriosLiberacao, PreRegistrationImportByKindAndSizeAndClearingAsksForTheDepot)
+{
+    QWidget* f = abre("mnuRelLibExpPreC", "frmRelLibExpPrecad");
+    ASSERT_NE(f, nullptr);
+    acha<QRadioButton>(f, QStringLiteral("optImport"))->setChecked(true);
+    marcaLinhas(f, {3});
+    acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt01"))->setDateTime(emD(-40, 0, 0));
+    acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt02"))->setDateTime(emD(0, 23, 59));
+    const struct {
+        int tipo, tamanho;
+        QStringList containers;
+    } casos[] = {
+        {1, -1, {"MSCU1000002", "MSCU1000013"}},
+        {2, -1, {}},
+        {-1, 2, {"MSCU1000002", "MSCU1000013"}},
+        {-1, 1, {}},
+        {1, 0, {"MSCU1000002", "MSCU1000013"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo * 10 + c.tamanho);
+        combo(f, "cboTipoCont")->setCurrentIndex(c.tipo);
+        combo(f, "cboTamanho")->setCurrentIndex(c.tamanho);
+        confere(f, "cmdImprimir", c.containers);
+    }
+    clica(f, QStringLiteral("cmdLimpar"));
+    EXPECT_FALSE(acha<QRadioButton>(f, QStringLiteral("optImport"))->isChecked());
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor informe o Deposito !")});
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(RelatoriosLiberacao);
