@@ -137,10 +137,10 @@ TEST_P(EntradaLeasingGravacao, TheLeasingCorrectionsGiveCargoOneWhereThereIsNone
     }
 }
 
-// The rental return marks the unit's last closed visit only when it left on rental, refuses an
+// The rental return marks the unit's last closed visit, whatever it left with, refuses an
 // unregistered unit (on no contract) or one open under another activity, and receives a registered
 // unit under the contract taken even when it does not list the unit.
-TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWhatItMayNotReceive)
+TEST_P(EntradaLeasingGravacao, RentalReturnMarksTheLastDepartureAndRefusesWhatItMayNotReceive)
 {
     const struct {
         const char* caso;
@@ -148,7 +148,7 @@ TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWh
         QVariant esperado;
     } saidas[] = {
         {"saiu locada", QStringLiteral("F"), QStringLiteral("T")},
-        {"saiu por embarque", QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<QString>())},
+        {"saiu por embarque", QVariant(QMetaType::fromType<QString>()), QStringLiteral("T")},
     };
     int n = 0;
     for (const auto& s : saidas) {

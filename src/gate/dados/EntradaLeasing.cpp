@@ -385,10 +385,9 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
                        .toLongLong();
         logs.anota(QStringLiteral("Container - Talvik"), QStringLiteral("Alteracao"));
 
-        // The unit's last closed visit, when it left on rental, is now returned from it.
+        // The unit's last closed visit is now returned from rental, whatever activity it left with.
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED_LOCADO = 'T' WHERE CRUN_ID = "
-                              "(SELECT MAX(R.CRUN_ID) FROM CNTR_RUN R WHERE R.CRUN_COMPLETED = 'T' AND R.CRUN_NUMERO = ?) "
-                              "AND CRUN_COMPLETED_LOCADO = 'F'"),
+                              "(SELECT MAX(R.CRUN_ID) FROM CNTR_RUN R WHERE R.CRUN_COMPLETED = 'T' AND R.CRUN_NUMERO = ?)"),
                {d.numero});
 
         EntradaVisita e = visitaDaEntrada(d, kEntradaLocacao, g.cntrId, lido.typeTipo);
