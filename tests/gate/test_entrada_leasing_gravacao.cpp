@@ -138,9 +138,9 @@ TEST_P(EntradaLeasingGravacao, TheLeasingCorrectionsGiveCargoOneWhereThereIsNone
 }
 
 // The rental return marks the unit's last closed visit, whatever it left with, refuses an
-// unregistered unit (on no contract) or one open under another activity, and receives a registered
-// unit under the contract taken even when it does not list the unit.
-TEST_P(EntradaLeasingGravacao, RentalReturnMarksTheLastDepartureAndRefusesWhatItMayNotReceive)
+// unregistered unit (on no contract), corrects the open visit of another activity it loaded, and
+// receives a registered unit under the contract taken even when it does not list the unit.
+TEST_P(EntradaLeasingGravacao, RentalReturnMarksTheLastDepartureAndCorrectsWhatItLoaded)
 {
     const struct {
         const char* caso;
@@ -170,18 +170,27 @@ TEST_P(EntradaLeasingGravacao, RentalReturnMarksTheLastDepartureAndRefusesWhatIt
     const qint64 outroId = unidade(numeroComDigito(QStringLiteral("MSCU765432")));
     const qint64 cttId = contrato(QStringLiteral("C9"), {outroId});
     const QString semRegistro = numeroComDigito(QStringLiteral("MSCU999999"));
-    EXPECT_EQ(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), devolucao(semRegistro, cttId)); }), dados::foraDoContrato(QStringLiteral("C1")));
-    // A discharge loaded by the check is not rewritten as a rental return.
-    const qint64 cttProprio = contrato(QStringLiteral("C10"), {cntrId});
-    const qint64 descarga = visitaAberta(kNumero, cntrId, dados::kEntradaDescarga);
-    dados::DevolucaoLocacao d = devolucao(kNumero, cttProprio);
-    d.crunIdTela = descarga;
-    d.cpf = kCpfNovo;
-    EXPECT_TRUE(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), d); }).startsWith(QStringLiteral("Conteiner entrou pôr (")));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toInt(), 1);
+    dados::DevolucaoLocacao semUnidade = devolucao(semRegistro, cttId);
+    semUnidade.cpf = kCpfNovo;
+    EXPECT_EQ(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), semUnidade); }), dados::foraDoContrato(QStringLiteral("C1")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfNovo}), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), contador);
+
+    // An open discharge the check loaded is corrected into a rental return; one the screen did not load
+    // (a new entry typed over it) is refused with the activity it came in by.
+    const qint64 cttProprio = contrato(QStringLiteral("C10"), {cntrId});
+    const qint64 descarga = visitaAberta(kNumero, cntrId, dados::kEntradaDescarga);
+    dados::DevolucaoLocacao d = devolucao(kNumero, cttProprio);
+    EXPECT_TRUE(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), d); }).startsWith(QStringLiteral("Conteiner entrou pôr (")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toInt(), dados::kEntradaDescarga);
+    d.crunIdTela = descarga;
+    const auto corrigida = dados::salvaDevolucaoLocacao(db(), d);
+    EXPECT_FALSE(corrigida.incluida);
+    EXPECT_EQ(corrigida.crunId, descarga);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toInt(), dados::kEntradaLocacao);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CTT_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toLongLong(), cttProprio);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {kNumero}), 1);
 
     // A registered unit its contract does not list is received under that contract (the check told it).
     const QString naoListada = numeroComDigito(QStringLiteral("MSCU777777"));

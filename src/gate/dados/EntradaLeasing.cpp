@@ -137,7 +137,9 @@ LeasingDaVisita leasingDaVisita(db::Connection& c, qint64 crunId)
                                        "LEFT JOIN ARMADOR L ON L.ARM_ID = R.LEAS_ID_IN "
                                        "LEFT JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
                                        "LEFT JOIN OFFHIRE O ON O.OFFHIRE_ID = R.OFFHIRE_ID "
+                                       // A contract without any item is no contract of a correction.
                                        "LEFT JOIN CONTRATO K ON K.CTT_ID = R.CTT_ID_IN "
+                                       "AND EXISTS (SELECT 1 FROM CONTRATO_ITEM KI WHERE KI.CTT_ID = K.CTT_ID) "
                                        "WHERE R.CRUN_ID = ?"),
                         {crunId});
     LeasingDaVisita r;
@@ -394,6 +396,8 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
         if (nova)
             e.valorHandling = lido.handling();
         e.carimbaCorrecao = true;
+        // Whatever is open for the unit, the return corrects it into a rental return.
+        e.corrigeOutraAtividade = true;
         e.colunas = {
             {QStringLiteral("CTT_ID_IN"), d.cttId},
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},
