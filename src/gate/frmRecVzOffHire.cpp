@@ -242,6 +242,7 @@ bool frmRecVzOffHire::confereGravacao()
     preencheComuns(offHire_, numero, entrada, leasing_->id().toLongLong());
     offHire_.linhaId = armador_->id().toLongLong();
     offHire_.offhireId = numeroLembrado_ == numero ? offhireId_ : 0;
+    offHire_.precadId = numeroLembrado_ == numero ? precadId_ : 0;
     offHire_.marca = txtMarca->text();
     return true;
 }

@@ -95,6 +95,40 @@ TEST_P(EntradaLeasingGravacao, OffHireCorrectionWithoutAuthorisationLogsNoBaixa)
     EXPECT_EQ(autorizacao.toLongLong(), 0);
 }
 
+// The off-hire visit names the pre-registration the truck check took for it; the save closes the truck's
+// open pre-registration for the plate and unit whether or not the check saw it, and the check's one when
+// nothing is open any more.
+TEST_P(EntradaLeasingGravacao, OffHireVisitNamesThePreRegistrationTheTruckCheckTook)
+{
+    const struct {
+        const char* caso;
+        bool daTela;
+        bool fechadoAntes;
+    } casos[] = {
+        {"aceito pela placa", true, false},
+        {"não visto pela tela", false, false},
+        {"fechado em outra estação", true, true},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU66666%1").arg(n++));
+        const QString doc = QStringLiteral("P%1").arg(n);
+        const qint64 aut = autorizacao(doc, hoje().addDays(3), {unidade(numero)});
+        const qint64 precad = preCadastroOffHire(numero, doc);
+        if (k.fechadoAntes)
+            executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?"), {precad});
+        dados::OffHire d = offHire(numero, aut);
+        d.precadId = k.daTela ? precad : 0;
+        const auto g = dados::salvaOffHire(db(), d);
+        const QVariant in = valor(QStringLiteral("SELECT PRECAD_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId});
+        EXPECT_EQ(in.isNull(), !k.daTela);
+        if (k.daTela)
+            EXPECT_EQ(in.toLongLong(), precad);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
+    }
+}
+
 // A correction of an on-hire or off-hire visit without a cargo gives it cargo 1, as a new visit gets;
 // a cargo already there stays, and the rental return's correction leaves the cargo alone.
 TEST_P(EntradaLeasingGravacao, TheLeasingCorrectionsGiveCargoOneWhereThereIsNone)

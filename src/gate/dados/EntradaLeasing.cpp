@@ -327,13 +327,16 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
             if (linha.nulo(QStringLiteral("AUT_LINHA")))
                 throw Recusa(kForaDaAutorizacao);
         }
-        g.precadId = linha.inteiro(QStringLiteral("PRECAD_ID"));
+        // The truck's pre-registration open now for this plate and unit; else the one the truck check took.
+        const qint64 precadAberto = linha.inteiro(QStringLiteral("PRECAD_ID"));
+        g.precadId = precadAberto > 0 ? precadAberto : d.precadId;
 
         EntradaVisita e = visitaLeasing(c, d, lido, kEntradaOffHire, d.linhaId, d.marca, logs, g);
         // 0 when the screen holds no authorisation (a correction of a visit that came without one).
         e.colunas.append({QStringLiteral("OFFHIRE_ID"), d.offhireId > 0 ? d.offhireId : qint64(0)});
-        if (g.precadId > 0)
-            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
+        // The visit names the pre-registration the truck check accepted for it.
+        if (d.precadId > 0)
+            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), d.precadId});
         e.zeraAvariaNova = false;
         const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
@@ -347,7 +350,9 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
         logs.anota(QStringLiteral("Receb.Off-Hire - Talvik"), inclusaoOuAlteracao(v.incluida));
         GravaIntegracao(c, g.crunId, QStringLiteral("EOF"));
         if (g.precadId > 0) {
-            prCopiaEstimativa(c, g.precadId, g.crunId);
+            if (precadAberto > 0 ||
+                c.scalar(QStringLiteral("SELECT 1 FROM PRECADRECEB WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F'"), {g.precadId}).isValid())
+                prCopiaEstimativa(c, g.precadId, g.crunId);
             fechaPreCadastroReceb(c, g.precadId, d.numero);
         }
         logs.grava(c);
