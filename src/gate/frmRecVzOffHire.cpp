@@ -157,7 +157,7 @@ void frmRecVzOffHire::confereAutorizacao(QWidget* novoFoco)
         return;
     Ampulheta ampulheta;
     db::Connection& c = banco();
-    const std::optional<dados::AutorizacaoOffHire> a = dados::autorizacaoOffHire(c, texto);
+    const std::optional<dados::AutorizacaoOffHire> a = dados::autorizacaoOffHire(c, texto, true);
     if (!a) {
         ampulheta.restaura();
         recusaAutorizacao(dados::kAutorizacaoNaoLocalizada);

@@ -212,6 +212,31 @@ TEST_P(EntradaLeasingTela, OffHireFixedDataThePreRegistrationFilledStayForTheNex
 
 // The authorisation check refuses an expired authorisation and one that does not list the unit, and an
 // authorisation accepted for one unit is not carried to the next.
+// The off-hire gate-in finds an authorisation only with both its line and its lessor registered.
+TEST_P(EntradaLeasingTela, OffHireFindsAnAuthorisationOnlyWithBothCompaniesRegistered)
+{
+    const qint64 cntrId = unidade(kNumero);
+    const struct {
+        const char* caso;
+        const char* coluna;
+    } casos[] = {{"sem armador", "ARM_ID"}, {"sem leasing", "LEAS_ID"}, {"com os dois", nullptr}};
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const QString doc = QStringLiteral("E%1").arg(n++);
+        const qint64 id = autorizacao(doc, hoje().addDays(5), {cntrId});
+        if (k.coluna)
+            executa(QStringLiteral("UPDATE OFFHIRE SET %1 = NULL WHERE OFFHIRE_ID = ?").arg(QLatin1String(k.coluna)), {id});
+        abreTela(1);
+        preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+        prompts.limpa();
+        preenche(QStringLiteral("txtNContrato"), doc, QStringLiteral("chkHandling"));
+        EXPECT_EQ(prompts.textos(), k.coluna ? QStringList{dados::kAutorizacaoNaoLocalizada} : QStringList());
+        EXPECT_EQ(gravar()->isEnabled(), !k.coluna);
+        executa(QStringLiteral("DELETE FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ?"), {id});
+    }
+}
+
 TEST_P(EntradaLeasingTela, OffHireAuthorisationBelongsToTheUnitItWasAcceptedFor)
 {
     const qint64 cntrId = unidade(kNumero);
