@@ -39,6 +39,8 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
     mot->limpaNomeComCpfInvalido(true);
     // A returned unit's driver is found whatever the register says of him.
     mot->procuraTodosMotoristas(true);
+    // A carrier list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    mot->transportadora->brancosContamComoTexto();
     quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::VaziaPassa, cmdLimpar, cmdSair);
     mot->txtPlaca->setMaxLength(7);
 

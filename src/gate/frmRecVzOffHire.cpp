@@ -157,7 +157,7 @@ void frmRecVzOffHire::confereAutorizacao(QWidget* novoFoco)
         return;
     Ampulheta ampulheta;
     db::Connection& c = banco();
-    const std::optional<dados::AutorizacaoOffHire> a = dados::autorizacaoOffHire(c, texto);
+    const std::optional<dados::AutorizacaoOffHire> a = dados::autorizacaoOffHire(c, texto, true);
     if (!a) {
         ampulheta.restaura();
         recusaAutorizacao(dados::kAutorizacaoNaoLocalizada);
@@ -242,6 +242,7 @@ bool frmRecVzOffHire::confereGravacao()
     preencheComuns(offHire_, numero, entrada, leasing_->id().toLongLong());
     offHire_.linhaId = armador_->id().toLongLong();
     offHire_.offhireId = numeroLembrado_ == numero ? offhireId_ : 0;
+    offHire_.precadId = numeroLembrado_ == numero ? precadId_ : 0;
     offHire_.marca = txtMarca->text();
     return true;
 }

@@ -212,6 +212,31 @@ TEST_P(EntradaLeasingTela, OffHireFixedDataThePreRegistrationFilledStayForTheNex
 
 // The authorisation check refuses an expired authorisation and one that does not list the unit, and an
 // authorisation accepted for one unit is not carried to the next.
+// The off-hire gate-in finds an authorisation only with both its line and its lessor registered.
+TEST_P(EntradaLeasingTela, OffHireFindsAnAuthorisationOnlyWithBothCompaniesRegistered)
+{
+    const qint64 cntrId = unidade(kNumero);
+    const struct {
+        const char* caso;
+        const char* coluna;
+    } casos[] = {{"sem armador", "ARM_ID"}, {"sem leasing", "LEAS_ID"}, {"com os dois", nullptr}};
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const QString doc = QStringLiteral("E%1").arg(n++);
+        const qint64 id = autorizacao(doc, hoje().addDays(5), {cntrId});
+        if (k.coluna)
+            executa(QStringLiteral("UPDATE OFFHIRE SET %1 = NULL WHERE OFFHIRE_ID = ?").arg(QLatin1String(k.coluna)), {id});
+        abreTela(1);
+        preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+        prompts.limpa();
+        preenche(QStringLiteral("txtNContrato"), doc, QStringLiteral("chkHandling"));
+        EXPECT_EQ(prompts.textos(), k.coluna ? QStringList{dados::kAutorizacaoNaoLocalizada} : QStringList());
+        EXPECT_EQ(gravar()->isEnabled(), !k.coluna);
+        executa(QStringLiteral("DELETE FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ?"), {id});
+    }
+}
+
 TEST_P(EntradaLeasingTela, OffHireAuthorisationBelongsToTheUnitItWasAcceptedFor)
 {
     const qint64 cntrId = unidade(kNumero);
@@ -343,6 +368,29 @@ TEST_P(EntradaLeasingTela, RentalReturnCorrectionShowsTheDriversRgInTheCpfBox)
     preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtPlaca"));
     EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Conteiner no Terminal !"));
     EXPECT_EQ(texto(QStringLiteral("txtRg")), QStringLiteral("11144477735"));
+}
+
+// A correction shows the visit's contract locked when the contract has items; a contract without
+// any item leaves the box empty and open, for the clerk to type one.
+TEST_P(EntradaLeasingTela, RentalReturnCorrectionLocksOnlyAContractWithItems)
+{
+    const struct {
+        const char* caso;
+        bool comItem;
+    } casos[] = {{"com item", true}, {"sem item", false}};
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU44444%1").arg(n++));
+        const qint64 cntrId = unidade(numero);
+        const qint64 cttId = contrato(QStringLiteral("K%1").arg(n), k.comItem ? QList<qint64>{cntrId} : QList<qint64>{});
+        const qint64 crun = visitaAberta(numero, cntrId, dados::kEntradaLocacao);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CTT_ID_IN = ? WHERE CRUN_ID = ?"), {cttId, crun});
+        abreTela(2);
+        preenche(QStringLiteral("txtCntr"), numero, QStringLiteral("txtPlaca"));
+        EXPECT_EQ(texto(QStringLiteral("txtNContrato")), k.comItem ? QStringLiteral("K%1").arg(n) : QString());
+        EXPECT_EQ(acha<QWidget>(tela, QStringLiteral("txtNContrato"))->isEnabled(), !k.comItem);
+    }
 }
 
 // The on-hire gate-in checks the number also when the focus goes to Sair, and shows an open visit's
@@ -683,6 +731,23 @@ TEST_P(EntradaLeasingTela, TheTypePairAndTheRentalDateBox)
     foca(tela, QStringLiteral("txtObs"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
     EXPECT_EQ(focado(), QStringLiteral("rozDTPEntrada"));
+}
+
+// The carrier list of the three screens loads nothing while its text is empty; blanks typed are a text
+// searched for like any other.
+TEST_P(EntradaLeasingTela, TheCarrierListSearchesBlanksButNotAnEmptyText)
+{
+    for (const int tipo : {0, 1, 2}) {
+        SCOPED_TRACE(tipo);
+        abreTela(tipo);
+        auto* combo = acha<ComboNome>(tela, QStringLiteral("cboTransp"));
+        for (const auto& [digitado, lista] : {std::pair{QString(), false}, std::pair{QStringLiteral(" "), true}}) {
+            combo->clear();
+            combo->setEditText(digitado);
+            emit combo->abrindoLista();
+            EXPECT_EQ(combo->findText(QStringLiteral("TRANSPORTES RAPIDO LTDA")) >= 0, lista) << '"' << digitado.toStdString() << '"';
+        }
+    }
 }
 
 QV_NOS_DOIS_BANCOS(EntradaLeasingTela);

@@ -95,6 +95,40 @@ TEST_P(EntradaLeasingGravacao, OffHireCorrectionWithoutAuthorisationLogsNoBaixa)
     EXPECT_EQ(autorizacao.toLongLong(), 0);
 }
 
+// The off-hire visit names the pre-registration the truck check took for it; the save closes the truck's
+// open pre-registration for the plate and unit whether or not the check saw it, and the check's one when
+// nothing is open any more.
+TEST_P(EntradaLeasingGravacao, OffHireVisitNamesThePreRegistrationTheTruckCheckTook)
+{
+    const struct {
+        const char* caso;
+        bool daTela;
+        bool fechadoAntes;
+    } casos[] = {
+        {"aceito pela placa", true, false},
+        {"não visto pela tela", false, false},
+        {"fechado em outra estação", true, true},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU66666%1").arg(n++));
+        const QString doc = QStringLiteral("P%1").arg(n);
+        const qint64 aut = autorizacao(doc, hoje().addDays(3), {unidade(numero)});
+        const qint64 precad = preCadastroOffHire(numero, doc);
+        if (k.fechadoAntes)
+            executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?"), {precad});
+        dados::OffHire d = offHire(numero, aut);
+        d.precadId = k.daTela ? precad : 0;
+        const auto g = dados::salvaOffHire(db(), d);
+        const QVariant in = valor(QStringLiteral("SELECT PRECAD_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId});
+        EXPECT_EQ(in.isNull(), !k.daTela);
+        if (k.daTela)
+            EXPECT_EQ(in.toLongLong(), precad);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
+    }
+}
+
 // A correction of an on-hire or off-hire visit without a cargo gives it cargo 1, as a new visit gets;
 // a cargo already there stays, and the rental return's correction leaves the cargo alone.
 TEST_P(EntradaLeasingGravacao, TheLeasingCorrectionsGiveCargoOneWhereThereIsNone)
@@ -137,10 +171,10 @@ TEST_P(EntradaLeasingGravacao, TheLeasingCorrectionsGiveCargoOneWhereThereIsNone
     }
 }
 
-// The rental return marks the unit's last closed visit only when it left on rental, refuses an
-// unregistered unit (on no contract) or one open under another activity, and receives a registered
-// unit under the contract taken even when it does not list the unit.
-TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWhatItMayNotReceive)
+// The rental return marks the unit's last closed visit, whatever it left with, refuses an
+// unregistered unit (on no contract), corrects the open visit of another activity it loaded, and
+// receives a registered unit under the contract taken even when it does not list the unit.
+TEST_P(EntradaLeasingGravacao, RentalReturnMarksTheLastDepartureAndCorrectsWhatItLoaded)
 {
     const struct {
         const char* caso;
@@ -148,7 +182,7 @@ TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWh
         QVariant esperado;
     } saidas[] = {
         {"saiu locada", QStringLiteral("F"), QStringLiteral("T")},
-        {"saiu por embarque", QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<QString>())},
+        {"saiu por embarque", QVariant(QMetaType::fromType<QString>()), QStringLiteral("T")},
     };
     int n = 0;
     for (const auto& s : saidas) {
@@ -170,18 +204,27 @@ TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWh
     const qint64 outroId = unidade(numeroComDigito(QStringLiteral("MSCU765432")));
     const qint64 cttId = contrato(QStringLiteral("C9"), {outroId});
     const QString semRegistro = numeroComDigito(QStringLiteral("MSCU999999"));
-    EXPECT_EQ(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), devolucao(semRegistro, cttId)); }), dados::foraDoContrato(QStringLiteral("C1")));
-    // A discharge loaded by the check is not rewritten as a rental return.
-    const qint64 cttProprio = contrato(QStringLiteral("C10"), {cntrId});
-    const qint64 descarga = visitaAberta(kNumero, cntrId, dados::kEntradaDescarga);
-    dados::DevolucaoLocacao d = devolucao(kNumero, cttProprio);
-    d.crunIdTela = descarga;
-    d.cpf = kCpfNovo;
-    EXPECT_TRUE(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), d); }).startsWith(QStringLiteral("Conteiner entrou pôr (")));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toInt(), 1);
+    dados::DevolucaoLocacao semUnidade = devolucao(semRegistro, cttId);
+    semUnidade.cpf = kCpfNovo;
+    EXPECT_EQ(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), semUnidade); }), dados::foraDoContrato(QStringLiteral("C1")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfNovo}), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), contador);
+
+    // An open discharge the check loaded is corrected into a rental return; one the screen did not load
+    // (a new entry typed over it) is refused with the activity it came in by.
+    const qint64 cttProprio = contrato(QStringLiteral("C10"), {cntrId});
+    const qint64 descarga = visitaAberta(kNumero, cntrId, dados::kEntradaDescarga);
+    dados::DevolucaoLocacao d = devolucao(kNumero, cttProprio);
+    EXPECT_TRUE(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), d); }).startsWith(QStringLiteral("Conteiner entrou pôr (")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toInt(), dados::kEntradaDescarga);
+    d.crunIdTela = descarga;
+    const auto corrigida = dados::salvaDevolucaoLocacao(db(), d);
+    EXPECT_FALSE(corrigida.incluida);
+    EXPECT_EQ(corrigida.crunId, descarga);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toInt(), dados::kEntradaLocacao);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CTT_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {descarga}).toLongLong(), cttProprio);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {kNumero}), 1);
 
     // A registered unit its contract does not list is received under that contract (the check told it).
     const QString naoListada = numeroComDigito(QStringLiteral("MSCU777777"));

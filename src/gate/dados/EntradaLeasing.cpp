@@ -137,7 +137,9 @@ LeasingDaVisita leasingDaVisita(db::Connection& c, qint64 crunId)
                                        "LEFT JOIN ARMADOR L ON L.ARM_ID = R.LEAS_ID_IN "
                                        "LEFT JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
                                        "LEFT JOIN OFFHIRE O ON O.OFFHIRE_ID = R.OFFHIRE_ID "
+                                       // A contract without any item is no contract of a correction.
                                        "LEFT JOIN CONTRATO K ON K.CTT_ID = R.CTT_ID_IN "
+                                       "AND EXISTS (SELECT 1 FROM CONTRATO_ITEM KI WHERE KI.CTT_ID = K.CTT_ID) "
                                        "WHERE R.CRUN_ID = ?"),
                         {crunId});
     LeasingDaVisita r;
@@ -325,13 +327,16 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
             if (linha.nulo(QStringLiteral("AUT_LINHA")))
                 throw Recusa(kForaDaAutorizacao);
         }
-        g.precadId = linha.inteiro(QStringLiteral("PRECAD_ID"));
+        // The truck's pre-registration open now for this plate and unit; else the one the truck check took.
+        const qint64 precadAberto = linha.inteiro(QStringLiteral("PRECAD_ID"));
+        g.precadId = precadAberto > 0 ? precadAberto : d.precadId;
 
         EntradaVisita e = visitaLeasing(c, d, lido, kEntradaOffHire, d.linhaId, d.marca, logs, g);
         // 0 when the screen holds no authorisation (a correction of a visit that came without one).
         e.colunas.append({QStringLiteral("OFFHIRE_ID"), d.offhireId > 0 ? d.offhireId : qint64(0)});
-        if (g.precadId > 0)
-            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
+        // The visit names the pre-registration the truck check accepted for it.
+        if (d.precadId > 0)
+            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), d.precadId});
         e.zeraAvariaNova = false;
         const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
@@ -345,7 +350,9 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
         logs.anota(QStringLiteral("Receb.Off-Hire - Talvik"), inclusaoOuAlteracao(v.incluida));
         GravaIntegracao(c, g.crunId, QStringLiteral("EOF"));
         if (g.precadId > 0) {
-            prCopiaEstimativa(c, g.precadId, g.crunId);
+            if (precadAberto > 0 ||
+                c.scalar(QStringLiteral("SELECT 1 FROM PRECADRECEB WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F'"), {g.precadId}).isValid())
+                prCopiaEstimativa(c, g.precadId, g.crunId);
             fechaPreCadastroReceb(c, g.precadId, d.numero);
         }
         logs.grava(c);
@@ -385,16 +392,17 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
                        .toLongLong();
         logs.anota(QStringLiteral("Container - Talvik"), QStringLiteral("Alteracao"));
 
-        // The unit's last closed visit, when it left on rental, is now returned from it.
+        // The unit's last closed visit is now returned from rental, whatever activity it left with.
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED_LOCADO = 'T' WHERE CRUN_ID = "
-                              "(SELECT MAX(R.CRUN_ID) FROM CNTR_RUN R WHERE R.CRUN_COMPLETED = 'T' AND R.CRUN_NUMERO = ?) "
-                              "AND CRUN_COMPLETED_LOCADO = 'F'"),
+                              "(SELECT MAX(R.CRUN_ID) FROM CNTR_RUN R WHERE R.CRUN_COMPLETED = 'T' AND R.CRUN_NUMERO = ?)"),
                {d.numero});
 
         EntradaVisita e = visitaDaEntrada(d, kEntradaLocacao, g.cntrId, lido.typeTipo);
         if (nova)
             e.valorHandling = lido.handling();
         e.carimbaCorrecao = true;
+        // Whatever is open for the unit, the return corrects it into a rental return.
+        e.corrigeOutraAtividade = true;
         e.colunas = {
             {QStringLiteral("CTT_ID_IN"), d.cttId},
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},

@@ -103,12 +103,14 @@ EntradaLeasingGravada gravaOnHire(db::Connection& c, const OnHire& d);
 struct OffHire : EntradaDaTela {
     qint64 linhaId = 0;
     qint64 offhireId = 0;   // the authorisation the check accepted for this unit; 0 for none
+    qint64 precadId = 0;    // the pre-registration the truck check accepted for this plate and unit; 0 for none
     QString marca;
 };
 // As gravaOnHire, activity 6 and "EOF", and in the same transaction: the authorisation read again (it
 // must exist, lists the unit and, for a new visit, not have expired; else the check's refusal), its line
-// marked with the visit ("Baixa" logged only then), and the truck's open kind-2 pre-registration for the
-// plate and unit: linked, its estimate copied and closed.
+// marked with the visit ("Baixa" logged whenever the entry carries one), the visit's PRECAD_ID_IN from
+// the truck check, and the truck's open kind-2 pre-registration for the plate and unit read again (the
+// check's when none is open now): its estimate copied while it is open, and closed.
 EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d);
 
 // Rental return: the contract's company in ARM_ID (armId).
@@ -119,10 +121,11 @@ struct DevolucaoLocacao : EntradaDaTela {
     qint64 precadId = 0;    // the pre-registration the truck check accepted for this plate and unit
 };
 // Writes, inside the caller's transaction: the driver (when the screen found none), the unit's row, the
-// unit's last closed visit marked returned from rental (only one that left on rental), the visit
-// (activity 7; another activity's open visit is refused) with its handling value and gate-in stamp, the
-// contract item ended, the status rows "WS" (and "SP" for a reefer), the pre-registration linked, copied
-// and closed, the open instruction and the log rows. The contract must list the unit.
+// unit's last closed visit marked returned from rental (whatever it left with), the visit (activity 7;
+// the open visit the screen loaded is corrected whatever its activity) with its handling value and
+// gate-in stamp, the contract item ended, the status rows "WS" (and "SP" for a reefer), the
+// pre-registration linked, copied and closed, the open instruction and the log rows. A unit without a
+// register row is refused.
 EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLocacao& d);
 
 // The visit's interchange number, last in the transaction (Gravacao::aoFim).

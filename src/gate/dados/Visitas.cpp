@@ -190,7 +190,7 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
 {
     if (!c.inTransaction())
         throw std::logic_error("a visita só é gravada dentro da transação da gravação");
-    if (aberta && aberta->atividadeEntrada != e.atividade)
+    if (aberta && aberta->atividadeEntrada != e.atividade && !(e.corrigeOutraAtividade && aberta->crunId == visitaDaTela))
         throw Recusa(*mensagemDaVisitaAberta(*aberta, e.atividade));
     if (aberta && aberta->crunId != visitaDaTela)
         throw Recusa(kVisitaMudouEmOutraEstacao);

@@ -146,6 +146,9 @@ struct EntradaVisita {
     // A new visit starts with no damage handled (CRUN_HDAMAGE 0); the on-hire and off-hire gate-ins
     // leave the column null.
     bool zeraAvariaNova = true;
+    // The open visit the screen loaded is corrected whatever activity it came in by, and becomes this
+    // movement (the rental return); otherwise a visit of another activity is refused.
+    bool corrigeOutraAtividade = false;
 };
 
 struct VisitaGravada {
@@ -161,7 +164,8 @@ struct VisitaGravada {
 //     the handling value, ACTVY_ID_OUT empty, the next interchange number and the EDI stamp);
 //   - the one the screen loaded, of this activity: its gate-in columns are rewritten; status, handling
 //     value, cargo and interchange number stay;
-//   - one of another activity: Recusa "Conteiner entrou pôr (<activity>)!";
+//   - one of another activity: Recusa "Conteiner entrou pôr (<activity>)!", unless the movement
+//     corrects any open visit (corrigeOutraAtividade) and it is the one the screen loaded;
 //   - one the screen did not load (another workstation received the unit meanwhile), or none when
 //     the screen loaded one (it has left or been removed meanwhile): Recusa with the message of
 //     `kVisitaMudouEmOutraEstacao` / `kVisitaNaoEstaMaisAberta`.

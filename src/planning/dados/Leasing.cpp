@@ -337,12 +337,13 @@ bool anexaVisitaOnHire(db::Connection& c, qint64 onhireId, qint64 crunId, const 
 // ---------------------------------------------------------------------------------------------------
 // Off-hire authorisations
 
-std::optional<AutorizacaoOffHire> autorizacaoOffHire(db::Connection& c, const QString& numero)
+std::optional<AutorizacaoOffHire> autorizacaoOffHire(db::Connection& c, const QString& numero, bool comAsDuasEmpresas)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT O.OFFHIRE_ID, O.OFFHIRE_DOC, O.OFFHIRE_DATA, O.OFFHIRE_EXPIRE, O.OFFHIRE_CONTRATO, O.OFFHIRE_OBS, "
                                        "O.OFFHIRE_DPP, O.OFFHIRE_REAL, O.OFFHIRE_DOC_REAL, A.ARM_CODE AS ARMADOR, L.ARM_CODE AS LEASING "
-                                       "FROM OFFHIRE O LEFT JOIN ARMADOR A ON A.ARM_ID = O.ARM_ID JOIN ARMADOR L ON L.ARM_ID = O.LEAS_ID "
-                                       "WHERE O.OFFHIRE_DOC = ?"),
+                                       "FROM OFFHIRE O ") +
+                            (comAsDuasEmpresas ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN")) +
+                            QStringLiteral(" ARMADOR A ON A.ARM_ID = O.ARM_ID JOIN ARMADOR L ON L.ARM_ID = O.LEAS_ID WHERE O.OFFHIRE_DOC = ?"),
                         {chave(numero)});
     if (!l.proxima())
         return std::nullopt;

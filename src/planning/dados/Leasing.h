@@ -174,8 +174,9 @@ struct AutorizacaoOffHire : CabecalhoLeasing {
     bool apelido = false;
     QString numeroReal;
 };
-// Found only with its lessor registered.
-std::optional<AutorizacaoOffHire> autorizacaoOffHire(db::Connection& c, const QString& numero);
+// Found only with its lessor registered; with `comAsDuasEmpresas` (the off-hire gate-in) only with its
+// line registered as well.
+std::optional<AutorizacaoOffHire> autorizacaoOffHire(db::Connection& c, const QString& numero, bool comAsDuasEmpresas = false);
 
 struct LinhaOffHire {
     qint64 offhireId = 0;
