@@ -175,7 +175,9 @@ void frmOnHireTpCntr::relacionar()
         return recusa(QStringLiteral("Por favor informe Valor valido !"), txtQtdBkgSaido);
 
     dados::LinhaTipoAGravar l;
-    l.onhireId = ab_.onhireId;
+    // The reservation stays usable while the dialog is open: the line goes to the one it shows now
+    // (another reservation brought up meanwhile gets a new line; none shown is refused by the save).
+    l.onhireId = reserva_ ? reserva_->reservaId() : 0;
     l.linhaId = ab_.alteracao ? ab_.linhaId : 0;
     l.tipoId = cboTpCntr->itemData(cboTpCntr->currentIndex()).toLongLong();
     l.qtd = *qtd;

@@ -140,9 +140,13 @@ void frmTpCntrOffHire::verificaNumero(QWidget* novo)
             return volta(QStringLiteral("Container já esta no Terminal !"));
         }
         dblCntrId = 0;
+        // Another unit: the tare and type the previous one's register row filled are emptied first (what
+        // the clerk typed stays), so that an unregistered unit never takes them.
+        preenchimento_->novaConsulta();
         if (const auto u = dados::containerParaOffHire(c, n)) {
-            txtTara->setText(u->tara);
-            tipo_->mostraCodigo(u->tipoCodigo);
+            using M = Preenchimento::Modo;
+            preenchimento_->preenche(txtTara, u->tara.isEmpty() ? QVariant() : QVariant(u->tara), M::NovaLinha);
+            preenchimento_->preenche(tipo_, u->tipoCodigo, M::NovaLinha);
             dblCntrId = u->cntrId;
             if (const auto linha = dados::linhaAbertaDaUnidade(c, u->cntrId)) {
                 a.restaura();

@@ -458,6 +458,47 @@ TEST_P(Leasing, TheTypeDialogKnowsRetiredTypesAndTitlesItsDuplicateWarningByPath
     processa();
 }
 
+// The reservation screen stays usable while the type dialog is open: Relacionar writes the line onto
+// the reservation shown at that moment, and refuses when none is shown.
+TEST_P(Leasing, TheTypeDialogWritesItsLineOntoTheReservationShownWhenItSaves)
+{
+    const qint64 r1 = reserva(QStringLiteral("R1"));
+    const qint64 r2 = reserva(QStringLiteral("R2"));
+    abreReserva();
+    procuraReserva(QStringLiteral("R1"));
+    QPointer<frmOnHireTpCntr> t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("40HC"), QStringLiteral("2"));
+    ASSERT_TRUE(t);
+    mostra(on);
+    clica(on, QStringLiteral("cmdLimpar"));
+    procuraReserva(QStringLiteral("R2"));
+    ASSERT_EQ(rotulo(on, QStringLiteral("lblSituacao")), QStringLiteral("Alteração"));
+    prompts.limpa();
+    mostra(t);
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(t.isNull());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ?"), {r1, t40}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ? AND ONHIRE_CT_QTD = 2"),
+                    {r2, t40}),
+              1);
+
+    // With no reservation on the screen nothing is written.
+    t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("20DC"), QStringLiteral("3"));
+    ASSERT_TRUE(t);
+    mostra(on);
+    clica(on, QStringLiteral("cmdLimpar"));
+    prompts.limpa();
+    mostra(t);
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_CT_QTD = 3")), 0);
+    if (t)
+        clica(t, QStringLiteral("cmdSair"));
+    processa();
+}
+
 // Opening the unit dialog tells a missing segregation rule under "Importante !" (Gravar under its own
 // title); the dialog's number box takes any length; the year box is checked also when the focus goes to
 // Sair.

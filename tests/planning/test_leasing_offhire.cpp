@@ -360,6 +360,38 @@ TEST_P(OffHire, RelatingAnEmptyNumberWritesNothing)
     clica(d, QStringLiteral("cmdSair"));
 }
 
+// A registered unit fills the tare and the type from its register row; a number typed over it for an
+// unregistered unit empties them, so that the new unit is created with what the clerk gives it and never
+// with the other unit's tare and type. What the clerk typed himself stays.
+TEST_P(OffHire, AnotherNumberEmptiesTheTareAndTypeThePreviousUnitFilled)
+{
+    const QString registrado = numeroCntr(QStringLiteral("REGU"), 1);
+    insere(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (?, ?, 2100) RETURNING CNTR_ID"), {registrado, t40});
+    const QString novo = numeroCntr(QStringLiteral("NOVU"), 1);
+    abreAutorizacao();
+    procuraAutorizacao(QStringLiteral("N3"));
+    frmTpCntrOffHire* d = esperaUnidade(registrado, QString(), QString());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(texto(d, QStringLiteral("txtTara")), QStringLiteral("2100"));
+    EXPECT_EQ(texto(d, QStringLiteral("txtTpCntr")), QStringLiteral("40HC"));
+
+    digita(d, QStringLiteral("txtCntr"), novo);
+    foca(d, QStringLiteral("txtTara"));
+    EXPECT_EQ(texto(d, QStringLiteral("txtTara")), QString());
+    EXPECT_EQ(texto(d, QStringLiteral("txtTpCntr")), QString());
+    prompts.limpa();
+    clica(d, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o Tipo do Container !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = ?"), {novo}), 0);
+
+    // Typed by the clerk, the tare stays when the number changes again.
+    digita(d, QStringLiteral("txtTara"), QStringLiteral("2300"));
+    digita(d, QStringLiteral("txtCntr"), numeroCntr(QStringLiteral("NOVU"), 2));
+    foca(d, QStringLiteral("txtTara"));
+    EXPECT_EQ(texto(d, QStringLiteral("txtTara")), QStringLiteral("2300"));
+    clica(d, QStringLiteral("cmdSair"));
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(OffHire);
