@@ -166,7 +166,12 @@ std::optional<FormVistoriaOk::Conferidos> FormVistoriaOk::conferidos(const QDate
     if (txtCSC->text().isEmpty())
         return recusada(QStringLiteral("Por favor informe o CSC !"), txtCSC, true);
     Conferidos v;
-    v.mgw = preenchimento_->valor(txtMGW, est::numero(txtMGW->text()).value_or(0)).toDouble();
+    // A typed MGW is refused when "0" put in front of its text reads 0 (a sign, letters, nothing) or
+    // when the text is no number; the stored one goes back as stored while the box shows it.
+    if (preenchimento_->intocada(txtMGW))
+        v.mgw = preenchimento_->valor(txtMGW, {}).toDouble();
+    else
+        v.mgw = est::numeroComPonto(txtMGW->text()) == 0 ? 0 : est::numero(txtMGW->text()).value_or(0);
     if (v.mgw == 0)
         return recusada(QStringLiteral("Por favor informe o MGW !"), txtMGW, true);
     v.fabricacao = fabricacaoDe(rozDTManuf->text());
