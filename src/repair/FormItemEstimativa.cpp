@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "repair/FormatosEstimativa.h"
@@ -25,7 +26,35 @@ namespace qv {
 
 using namespace itemest;
 
-FormItemEstimativa::FormItemEstimativa(QWidget* parent) : QWidget(parent) { setProperty("qvSemMaximizar", true); }
+FormItemEstimativa::FormItemEstimativa(QWidget* parent) : QWidget(parent), preenchimento_(new Preenchimento(this))
+{
+    setProperty("qvSemMaximizar", true);
+}
+
+void FormItemEstimativa::novaConsulta() { preenchimento_->novaConsulta(); }
+
+void FormItemEstimativa::registraGuardados(const std::array<double, 8>& guardados)
+{
+    // The boxes keep the text the line's display gave them; the place records the stored values.
+    const std::array<QWidget*, 8> caixas{txtQuantidade, txtComprimento, txtLargura, txtQtdHoras,
+                                         lblTotalHH,    lblTotalMat,    txtVlrHHCobr, txtVlrMatCobr};
+    for (size_t i = 0; i < caixas.size(); ++i) {
+        if (auto* l = qobject_cast<QLineEdit*>(caixas[i]))
+            preenchimento_->preenche(l, guardados[i], Preenchimento::Modo::Correcao, l->text());
+        else if (auto* r = qobject_cast<QLabel*>(caixas[i]))
+            preenchimento_->preenche(r, guardados[i], Preenchimento::Modo::Correcao, r->text());
+    }
+}
+
+double FormItemEstimativa::numeroLido(const QWidget* caixa) const
+{
+    QString texto;
+    if (auto* l = qobject_cast<const QLineEdit*>(caixa))
+        texto = l->text();
+    else if (auto* r = qobject_cast<const QLabel*>(caixa))
+        texto = r->text();
+    return preenchimento_->valor(caixa, est::numero(texto).value_or(0)).toDouble();
+}
 
 FormItemEstimativa::~FormItemEstimativa()
 {
@@ -210,6 +239,7 @@ qint64 FormItemEstimativa::armadorTarifa() const
 
 void FormItemEstimativa::limpaLinha(bool caixasDasListas, const std::function<QString()>& numero, const QString& responsavel)
 {
+    novaConsulta();
     for (QLineEdit* c : findChildren<QLineEdit*>())
         if (caixasDasListas || !qobject_cast<QComboBox*>(c->parentWidget()))
             c->clear();

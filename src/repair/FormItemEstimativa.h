@@ -36,6 +36,7 @@ namespace qv {
 class Ampulheta;
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 
 class FormItemEstimativa : public QWidget {
     Q_OBJECT
@@ -104,7 +105,9 @@ protected:
     bool mostraLinha(const Gravada& g)
     {
         lblItem->setProperty("tag", g.itesId);
+        novaConsulta();
         const bool fixa = itemest::mostraGravada(camposItem(), g);
+        registraGuardados({g.quantidade, g.comprimento, g.largura, g.horas, g.vlrHoras, g.vlrMaterial, g.vlrHhCb, g.vlrMatCb});
         observacaoNula_ = g.observacaoNula;
         // A stored line shows the values it was saved with, and Relacionar stores them as shown: it
         // is priced again only when its quantity box is left.
@@ -145,14 +148,14 @@ protected:
         g.localId = parLocal->id().toLongLong();
         g.respoId = parResponsavel->id().toLongLong();
         g.responsavel = txtCodResp->text();
-        g.quantidade = est::numero(txtQuantidade->text()).value_or(0);
-        g.comprimento = est::numero(txtComprimento->text()).value_or(0);
-        g.largura = est::numero(txtLargura->text()).value_or(0);
-        g.horas = est::numero(txtQtdHoras->text()).value_or(0);
-        g.vlrHoras = est::numero(lblTotalHH->text()).value_or(0);
-        g.vlrMaterial = est::numero(lblTotalMat->text()).value_or(0);
-        g.vlrHhCb = est::numero(txtVlrHHCobr->text()).value_or(0);
-        g.vlrMatCb = est::numero(txtVlrMatCobr->text()).value_or(0);
+        g.quantidade = numeroLido(txtQuantidade);
+        g.comprimento = numeroLido(txtComprimento);
+        g.largura = numeroLido(txtLargura);
+        g.horas = numeroLido(txtQtdHoras);
+        g.vlrHoras = numeroLido(lblTotalHH);
+        g.vlrMaterial = numeroLido(lblTotalMat);
+        g.vlrHhCb = numeroLido(txtVlrHHCobr);
+        g.vlrMatCb = numeroLido(txtVlrMatCobr);
         g.observacao = txtObservacao->text();
         g.observacaoNula = observacaoNula_;
         g.adicional = chkAdicional->isChecked();
@@ -178,6 +181,15 @@ protected:
 
 private:
     itemest::CamposItem camposItem() const;
+
+    // The stored line's number boxes and totals go through the editor's fill place: while a box shows
+    // the stored value, the save writes that value (a negative measure the box would refuse, more
+    // decimals than its two). A new line, or another stored line, is a new look-up.
+    void novaConsulta();
+    // Quantity, length, width, hours, labour and material totals, charged labour and material.
+    void registraGuardados(const std::array<double, 8>& guardados);
+    double numeroLido(const QWidget* caixa) const;
+    Preenchimento* preenchimento_ = nullptr;
     itemest::ConsultaServico servicos();
 
     // Relacionar: with precificaAoRelacionar_, a line never priced (a service chosen and the quantity

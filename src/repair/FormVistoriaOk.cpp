@@ -32,6 +32,7 @@ FormVistoriaOk::FormVistoriaOk(QWidget* parent, const QString& nome, const QStri
     setObjectName(nome);
     setWindowTitle(titulo);
     setProperty("qvSemMaximizar", true);
+    preenchimento_ = new Preenchimento(this);
 
     bloco_ = std::visit([this](auto&& f) { return new BlocoUnidadeEstimativa(this, std::move(f)); }, std::move(busca));
     cboContainer = bloco_->cboContainer;
@@ -111,6 +112,8 @@ void FormVistoriaOk::completa(const DefinicaoPar& vistoriado, const DefinicaoPar
 
 void FormVistoriaOk::limpaVistoria()
 {
+    // A new look-up: nothing the previous unit filled reaches the next save.
+    preenchimento_->novaConsulta();
     limpa(this);
     parCarga->defineCondicao(kCondicaoCarga, {qint64(0)});
     defineDataHoraDoServidor(rozDtEst, rozHora);
@@ -163,7 +166,12 @@ std::optional<FormVistoriaOk::Conferidos> FormVistoriaOk::conferidos(const QDate
     if (txtCSC->text().isEmpty())
         return recusada(QStringLiteral("Por favor informe o CSC !"), txtCSC, true);
     Conferidos v;
-    v.mgw = est::numero(txtMGW->text()).value_or(0);
+    // A typed MGW is refused when "0" put in front of its text reads 0 (a sign, letters, nothing) or
+    // when the text is no number; the stored one goes back as stored while the box shows it.
+    if (preenchimento_->intocada(txtMGW))
+        v.mgw = preenchimento_->valor(txtMGW, {}).toDouble();
+    else
+        v.mgw = est::numeroComPonto(txtMGW->text()) == 0 ? 0 : est::numero(txtMGW->text()).value_or(0);
     if (v.mgw == 0)
         return recusada(QStringLiteral("Por favor informe o MGW !"), txtMGW, true);
     v.fabricacao = fabricacaoDe(rozDTManuf->text());
@@ -175,7 +183,8 @@ std::optional<FormVistoriaOk::Conferidos> FormVistoriaOk::conferidos(const QDate
     if (!hora)
         return recusada(QStringLiteral("Hora Invalida !"), rozHora, false);
     // The tare goes in as a number: a text that is none ("2,,5", "1.2.3") is asked for again, never 0.
-    const std::optional<double> tara = est::numero(txtTara->text());
+    const std::optional<double> tara = preenchimento_->intocada(txtTara) ? std::optional<double>(preenchimento_->valor(txtTara, {}).toDouble())
+                                                                         : est::numero(txtTara->text());
     if (!tara)
         return recusada(kSemTara, txtTara, true);
     v.tara = *tara;

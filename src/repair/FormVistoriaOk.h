@@ -12,6 +12,7 @@
 #include <variant>
 #include "repair/FormatosEstimativa.h"
 #include "repair/VistoriaOkComum.h"
+#include "common/Preenchimento.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -71,28 +72,45 @@ protected:
     // The clearing every survey shares, from the boxes to the focus on the number.
     void limpaVistoria();
 
-    // The unit's data the load shows alike (any record with the load's fields; its status apart).
+    // The unit's data the load shows alike (any record with the load's fields; its status apart),
+    // through the screen's fill place: while a box shows the unit's stored value, the save writes that
+    // value back (a CSC wider than the box, an MGW or tare with more decimals than shown).
     template <typename Unidade>
     void mostraUnidade(const Unidade& u, const QString& status)
     {
-        lblDtEntrada->setText(u.dataIn.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-        lblISO->setText(u.typeCode);
-        txtCSC->setText(u.csc.isEmpty() ? QStringLiteral("ACEP") : u.csc);
+        Preenchimento& p = *preenchimento_;
+        const auto m = Preenchimento::Modo::Correcao;
+        p.preenche(lblDtEntrada, u.dataIn, m, u.dataIn.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        p.preenche(lblISO, u.typeCode, m);
+        p.preenche(txtCSC, u.csc, m);
+        // A unit without CSC is proposed "ACEP", which the save then writes as typed.
+        if (txtCSC->text().isEmpty())
+            txtCSC->setText(QStringLiteral("ACEP"));
+        // A tare of 1999 or less is not proposed: the surveyor types it.
         if (u.tara && *u.tara > 1999)
-            txtTara->setText(est::numeroDoBanco(*u.tara));
-        lblStatusCntr->setText(status);
-        lblStatusNome->setText(u.statusNome);
+            p.preenche(txtTara, *u.tara, m, est::numeroDoBanco(*u.tara));
+        else
+            p.preenche(txtTara, QVariant(), m);
+        p.preenche(lblStatusCntr, status, m);
+        p.preenche(lblStatusNome, u.statusNome, m);
+        p.preenche(lblClientePrinc, u.armNome, m);
         lblClientePrinc->setProperty("tag", u.armId);
-        lblClientePrinc->setText(u.armNome);
         parCarga->defineCondicao(vistoriaok::kCondicaoCarga, {u.armId});
+        // The cargo "OU" is not proposed: the surveyor picks one.
         if (!u.cargCode.isEmpty() && u.cargCode != QLatin1String("OU"))
-            parCarga->mostraCodigo(u.cargCode);
-        parMaterial->mostraCodigo(u.materCode.isEmpty() ? QStringLiteral("ST") : u.materCode);
+            p.preenche(parCarga, u.cargCode, m);
+        else
+            p.preenche(parCarga, QVariant(), m);
+        p.preenche(parMaterial, u.materCode.isEmpty() ? QStringLiteral("ST") : u.materCode, m);
         cmdeEIR->setVisible(u.armCode == QLatin1String("ROZ"));
-        lblAtividade->setText(u.atividadeNome);
-        rozDTManuf->setText(u.fabricacao.isValid() ? u.fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
-        txtMGW->setText(u.payload ? est::numeroDoBanco(*u.payload) : QString());
-        lblPatio->setText(u.depotCode);
+        p.preenche(lblAtividade, u.atividadeNome, m);
+        p.preenche(rozDTManuf, u.fabricacao.isValid() ? QVariant(u.fabricacao) : QVariant(), m,
+                   u.fabricacao.isValid() ? u.fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
+        if (u.payload)
+            p.preenche(txtMGW, *u.payload, m, est::numeroDoBanco(*u.payload));
+        else
+            p.preenche(txtMGW, QVariant(), m);
+        p.preenche(lblPatio, u.depotCode, m);
     }
 
     // The load's end once the unit is accepted: the notice of a unit already gone, the number closed,
@@ -128,7 +146,7 @@ protected:
         g.vistoria = v.vistoria;
         g.usuaId = parVistoriado->id().toLongLong();
         g.cargId = parCarga->id().toLongLong();
-        g.csc = txtCSC->text().trimmed();
+        g.csc = preenchimento_->texto(txtCSC, txtCSC->text().trimmed()).toString();
         g.fabricacao = v.fabricacao;
         g.mgw = v.mgw;
         g.tara = v.tara;
@@ -145,6 +163,7 @@ protected:
     BlocoUnidadeEstimativa* bloco_ = nullptr;
     QGridLayout* grade_ = nullptr;
     ProcuraVisitaEstimativa* procura_ = nullptr;
+    Preenchimento* preenchimento_ = nullptr;
     // The survey moment's check compares with the entry cut to the minute (false: the entry itself).
     bool horaComEntradaAoMinuto_ = true;
 

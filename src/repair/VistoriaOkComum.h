@@ -8,6 +8,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 
 #include <QDateTime>
@@ -85,12 +86,16 @@ bool mostraEstimativaMaisNova(const std::optional<Estimativa>& e, QLineEdit* roz
 {
     if (!e)
         return true;
+    // Through the screen's fill place, as the unit's own boxes (the survey moment is saved to the
+    // minute the boxes show).
+    Preenchimento* p = Preenchimento::doFormulario(rozDtEst);
+    const auto m = Preenchimento::Modo::NovaLinha;
     if (e->dtRevisao.isValid()) {
-        rozDtEst->setText(e->dtRevisao.toString(QStringLiteral("dd/MM/yyyy")));
-        rozHora->setText(e->dtRevisao.toString(QStringLiteral("HH:mm")));
+        p->preenche(rozDtEst, e->dtRevisao, m, e->dtRevisao.toString(QStringLiteral("dd/MM/yyyy")));
+        p->preenche(rozHora, e->dtRevisao, m, e->dtRevisao.toString(QStringLiteral("HH:mm")));
     }
     if (!e->login.isEmpty())
-        parVistoriado->mostraCodigo(e->login);
+        p->preenche(parVistoriado, e->login, m);
     if (e->deAvarias()) {
         ampulheta.restaura();
         aviso(avisoAvarias);

@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -29,6 +30,7 @@ frmVlrReefer::frmVlrReefer(QWidget* parent)
     : FormTrocaVisita(parent, QStringLiteral("frmVlrReefer"), QStringLiteral("Valor total da Avaria do Reefer"))
 {
     retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), {QStringLiteral("CRUN_VLR_REEFER")});
+    fill_ = new Preenchimento(this);
     monta();
 }
 
@@ -44,6 +46,8 @@ void frmVlrReefer::monta()
 
 void frmVlrReefer::LimpaTela()
 {
+    if (fill_)
+        fill_->novaConsulta();
     limpaUnidade();
     retrato_.esquece();
     txtVlrReefer->setText(QStringLiteral("0"));
@@ -56,7 +60,9 @@ void frmVlrReefer::procura()
         typeId_ = r.typeId;
         cmdGravar->setEnabled(v.typeTipo != QLatin1String("S"));
         // A visit without a value shows the box empty: nothing of the visit shown before is saved on it.
-        txtVlrReefer->setText(r.vlrReefer ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*r.vlrReefer, 'f', 2) : QString());
+        fill_->novaConsulta();
+        fill_->preenche(txtVlrReefer, r.vlrReefer ? QVariant(*r.vlrReefer) : QVariant(), Preenchimento::Modo::Correcao,
+                        r.vlrReefer ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*r.vlrReefer, 'f', 2) : QString());
         visita_->guarda(v.crunId);
         retrato_.tira(banco(), v.crunId);
         avisaSeSaiu(v, ampulheta);
@@ -75,7 +81,11 @@ void frmVlrReefer::grava()
                 return false;
             const QString texto = txtVlrReefer->text().trimmed();
             valor = std::nullopt;
-            if (!texto.isEmpty()) {
+            if (fill_->intocada(txtVlrReefer)) {
+                const QVariant guardado = fill_->valor(txtVlrReefer, {});
+                if (!guardado.isNull())
+                    valor = guardado.toDouble();
+            } else if (!texto.isEmpty()) {
                 valor = dados::valorBrasileiro(texto);
                 if (!valor) {
                     aviso(QStringLiteral("Por favor o valor do reefer com numeros !"));

@@ -18,6 +18,7 @@
 #include "repair/Reparo.h"
 #include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstimativas.h"
+#include "repair/frmEstimativasOk.h"
 #include "repair/frmLavadorUnit.h"
 #include "repair/frmRegCheckList.h"
 #include "repair/frmRegDieselGenSet.h"
@@ -29,6 +30,7 @@
 #include "repair/dados/StatusEstrutura.h"
 #include "repair/frmVlrReefer.h"
 #include "repair/frmItemEst.h"
+#include "shell/Formularios.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
@@ -176,8 +178,21 @@ void fechaEstimativa(QWidget* principal, QWidget*)
     delete principal;
 }
 
-// The charged boxes drop letters and blanks (with their message): the box is left empty, which reads 0.
-QVariant lidoNoCobradoEst(const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrente(t); }
+// The charged boxes drop every key but digits, ",", "-" and "." (with their message): letters and
+// blanks leave the box empty, which reads 0; the exponent's letter and outer blanks are dropped.
+QVariant lidoNoCobradoEst(const QString& t)
+{
+    if (t == QLatin1String("abc"))
+        return 0.0;
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
+    return lidoComZeroNaFrente(t);
+}
+
+// The round trip's number texts and the wider ones.
+const QStringList kNumerosEst = kNumerosDigitados + kNumerosAmpliados;
 
 // Two visits with their stored revision 0: A's with a reference of outer blanks, an apostrophe and an
 // accent, its moments with seconds, a rate with thousands, a decimal franchise, a remark of several
@@ -637,7 +652,123 @@ QVariant horaDoPti(const QString& t)
     return {};
 }
 
+// Two dry units surveyed sound, each visit with its sound estimate (revision 0, status "N"): A's
+// register row with a CSC in lower case, a payload and a tare with decimals, made of
+// steel; B's with other values, of aluminium, surveyed by another surveyor.
+LinhasIdaEVolta semeiaVistoriasOk(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaLinhasEstimativa(x);
+    const qint64 arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LIN'")).toLongLong();
+    const qint64 depot = c.scalar(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ'")).toLongLong();
+    const qint64 tipo = c.scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '22G1'")).toLongLong();
+    const qint64 aco =
+        c.scalar(QStringLiteral("INSERT INTO REPARO_MATERIAL (MATER_CODE, MATER_NOME) VALUES ('ST', 'STEEL') RETURNING MATER_ID")).toLongLong();
+    const qint64 alu =
+        c.scalar(QStringLiteral("INSERT INTO REPARO_MATERIAL (MATER_CODE, MATER_NOME) VALUES ('AL', 'ALUMINIO') RETURNING MATER_ID")).toLongLong();
+    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, 1)"), {arm});
+    c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME, ACES_ID) VALUES (51, 'RUI', 'RUI VISTORIADOR', -1)"));
+    const QDate dia = QDate::currentDate().addDays(-2);
+    auto unidade = [&](const QString& numero, const QString& csc, const QDate& fabricacao, double payload, double tara, qint64 material,
+                       int usuario, const QTime& hora) {
+        const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_CSC, CNTR_MFR_DATE, CNTR_PAYLOAD, CNTR_TARA, "
+                                                    "MATER_ID, CNTR_TAM, CNTR_TYPE) VALUES (?, ?, ?, ?, ?, ?, ?, '20', 'CON') RETURNING CNTR_ID"),
+                                     {numero, tipo, csc, fabricacao, payload, tara, material})
+                                .toLongLong();
+        const qint64 crun = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, DEPOT_ID, ACTVY_ID_IN, "
+                                                    "DATA_IN, CRUN_STATUS, CARG_ID) VALUES (?, 'F', ?, ?, ?, 1, ?, 'OK', 1) RETURNING CRUN_ID"),
+                                     {numero, cntr, arm, depot, QDateTime(dia, QTime(8, 0))})
+                                .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, CONDIT_ID, ESMT_OBSERVACAO, "
+                              "ESMT_ULT_REV, ESMT_DT_ORIGINAL, ESMT_DT_REVISAO, USUA_ID) VALUES (?, ?, 0, ?, 'N', 17, ' ', 0, ?, ?, ?)"),
+               {crun, arm, QStringLiteral("OK") + numero.right(6), QDateTime(dia, hora), QDateTime(dia, hora), usuario});
+        return cntr;
+    };
+    LinhasIdaEVolta l;
+    l.a = unidade(QStringLiteral("OKAU1111111"), QStringLiteral("csc-a 01"), QDate(2020, 5, 1), 30480.55, 2250.5, aco, 50, QTime(10, 15, 42));
+    l.b = unidade(QStringLiteral("OKBU2222222"), QStringLiteral("CSC-B"), QDate(2019, 4, 1), 28000, 2100, alu, 51, QTime(9, 5));
+    return l;
+}
+
+// The MGW: refused when "0" put in front of its text reads 0 (a sign, letters, blanks), or when the
+// text is no number; either decimal format reads.
+QVariant mgwDigitado(const QString& t)
+{
+    if (t == QLatin1String("-5") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") || t == QLatin1String("5-"))
+        return {};
+    return lidoComZeroNaFrenteAmpliado(t).isNull() || lidoComZeroNaFrenteAmpliado(t).toDouble() == 0 ? QVariant() : lidoComZeroNaFrenteAmpliado(t);
+}
+// The tare's box drops letters and blanks (with their message): "abc" and blanks leave it empty, which
+// the save asks for; the exponent's letter is dropped; a text that is no number is asked for again.
+QVariant taraDigitada(const QString& t)
+{
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
+    if (t.trimmed().isEmpty() || t == QLatin1String("abc") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") ||
+        t == QLatin1String("5-"))
+        return {};
+    if (t == QLatin1String("-5"))
+        return -5.0;
+    return lidoComZeroNaFrente(t);
+}
+
+// The unit's visit found by its number typed in the container box ("&Novo" first when a unit was
+// shown before).
+QWidget* mostraVistoriaOk(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget* anterior)
+{
+    QWidget* f = static_cast<frmPrincipal*>(principal)->formularioAberto(QStringLiteral("frmEstimativasOk"));
+    if (!f)
+        return nullptr;
+    if (anterior) {
+        clica(f, QStringLiteral("cmdNovo"));
+        processa();
+    }
+    digita(f, QStringLiteral("cboContainer"), x.c.scalar(QStringLiteral("SELECT CNTR_NUMERO FROM CONTAINER WHERE CNTR_ID = ?"), {id}).toString());
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    return f;
+}
+
+// A moment in the kind the engine gives a stored value back (a text on SQLite: a day alone where the
+// save writes a day, `soDia`).
+QVariant momentoComoGuardado(const QVariant& guardado, const QDateTime& m, bool soDia)
+{
+    if (guardado.typeId() == QMetaType::QString)
+        return soDia ? QVariant(m.date().toString(QStringLiteral("yyyy-MM-dd"))) : QVariant(m.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (guardado.typeId() == QMetaType::QDate)
+        return m.date();
+    return m;
+}
+
+// A stored negative number is shown and the untouched save refuses it as no number (the boxes are
+// read with "0" in front, not through the form's fill place).
+const QString kNegativoGuardado = QStringLiteral("um número guardado negativo é mostrado e a gravação sem mudar nada o recusa");
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "EstimativasOk",
+     .tabela = QStringLiteral("CONTAINER"),
+     .campoId = QStringLiteral("CNTR_ID"),
+     .colunas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("MATER_ID"),
+                 QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_CA")},
+     // The manufacture date is the first day of the month the box shows; a dry unit has no CA box, so
+     // its mark is written null.
+     .reescritas = {QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_CA")},
+     .semeia = semeiaVistoriasOk,
+     .abre = abreTelaStatus("mnuEstimaUniOk"),
+     .mostra = mostraVistoriaOk,
+     .caixas = {{.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwDigitado, .textos = kNumerosEst},
+                {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDigitada, .textos = kNumerosEst}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'OUTRO' WHERE CNTR_ID = ?"), {a}); },
+     // The material is a row of its list; a tare of 1999 or less is not proposed and the save asks for it.
+     .semMarcador = {QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TARA")},
+     // Without a tare, an MGW or a manufacture month the save asks for them.
+     .exigidas = {QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_MFR_DATE")},
+     .formularios = {QStringLiteral("frmEstimativasOk")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
+
     {.nome = "TrocaStatusReefer",
      .tabela = QStringLiteral("CNTR_RUN"),
      .campoId = QStringLiteral("CRUN_ID"),
@@ -652,7 +783,12 @@ const TelaIdaEVolta kTelasEstimativa[] = {
                  .esperado = horaDoPti}},
      .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"), .colunas = {QStringLiteral("CNTR_CA")},
                        .id = containerDaVisitaEst}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_MAQUINA = 'OUTRO' WHERE CRUN_ID = ?"), {a}); }},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_MAQUINA = 'OUTRO' WHERE CRUN_ID = ?"), {a}); },
+     // The machinery status is a code of its list; the PTI moment is held after the visit's entry.
+     .semMarcador = {QStringLiteral("CRUN_STATUS_MAQ"), QStringLiteral("CRUN_DATA_PTI")},
+     .formularios = {QStringLiteral("frmTrocaStatusReefer")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
 
     {.nome = "TrocaStatus",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -666,20 +802,38 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .grava = gravaStatusMostrado(&frmTrocaStatus::cboStatus, &frmTrocaStatus::lblStatusAtu, &dados::codigoStatusEstrutura),
      .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"), .colunas = {QStringLiteral("CNTR_CA")},
                        .id = containerDaVisitaEst}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = 61 WHERE CRUN_ID = ?"), {a}); }},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = 61 WHERE CRUN_ID = ?"), {a}); },
+     // The structure status and the cargo are codes of their lists.
+     .semMarcador = {QStringLiteral("CRUN_STATUS"), QStringLiteral("CARG_ID")},
+     .exigidas = {QStringLiteral("CRUN_STATUS")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
 
     {.nome = "RegOleo",
      .tabela = QStringLiteral("ABASTECIMENTO"),
      .campoId = QStringLiteral("CRUN_ID"),
      .colunas = {QStringLiteral("ARM_ID"), QStringLiteral("ABAST_DATA"), QStringLiteral("ABAST_OS"), QStringLiteral("ABAST_HORIMETRO"),
                  QStringLiteral("ABAST_OLEO"), QStringLiteral("ABAST_OLEO_SOBRA"), QStringLiteral("ABAST_OLEO_DIF"), QStringLiteral("ABAST_VL_DIESEL")},
+     // The fuelling date is the day its date box shows.
+     .normaliza = [](const QString& coluna, const QVariant& guardado) -> QVariant {
+         if (coluna != QLatin1String("ABAST_DATA") || guardado.isNull())
+             return guardado;
+         return momentoComoGuardado(guardado, QDateTime(db::Connection::dataHora(guardado).date(), QTime(0, 0)), true);
+     },
      .semeia = semeiaAbastecimentos,
      .abre = abreTelaStatus("mnuAbastecimento"),
      .mostra = mostraAbastecimento,
      .caixas = {{.caixa = QStringLiteral("txtVlrDiesel"), .coluna = QStringLiteral("ABAST_VL_DIESEL"), .esperado = lidoComZeroNaFrente,
                  .textos = {QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("-5"), QStringLiteral("abc"), QStringLiteral("   ")}}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ABASTECIMENTO SET ABAST_OLEO = 99 WHERE CRUN_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {a}); },
+     // The line is the visit's; the work order box takes digits only.
+     .semMarcador = {QStringLiteral("ARM_ID"), QStringLiteral("ABAST_OS")},
+     // Without a fuelling date or the litres the save asks for them.
+     .exigidas = {QStringLiteral("ABAST_DATA"), QStringLiteral("ABAST_OLEO")},
+     .falhasConhecidas = {{QStringLiteral("ABAST_HORIMETRO"), kNegativoGuardado}, {QStringLiteral("ABAST_OLEO"), kNegativoGuardado},
+                          {QStringLiteral("ABAST_OLEO_SOBRA"), kNegativoGuardado}, {QStringLiteral("ABAST_OLEO_DIF"), kNegativoGuardado},
+                          {QStringLiteral("ABAST_VL_DIESEL"), kNegativoGuardado}}},
 
     {.nome = "RegCheckList",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -690,13 +844,23 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .mostra = mostraVisitaStatus("frmRegCheckList", "txtLacreMaq"),
      .caixas = {{.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("CRUN_DT_CHECK_LIST"), .tipo = CaixaDigitada::Tipo::Hora,
                  .esperado = horaDoCheckList}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = 'OUTRO' WHERE CRUN_ID = ?"), {a}); }},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = 'OUTRO' WHERE CRUN_ID = ?"), {a}); },
+     .formularios = {QStringLiteral("frmRegCheckList")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
 
     {.nome = "LavadorUnit",
      .tabela = QStringLiteral("CNTR_LAVAG"),
      .campoId = QStringLiteral("LAVAG_ID"),
      .colunas = {QStringLiteral("LAV_DATA"), QStringLiteral("OFIC_ID"), QStringLiteral("LAV_STATUS"), QStringLiteral("ACTVY_ID_IN"),
                  QStringLiteral("LAV_ID"), QStringLiteral("LAV_VALOR"), QStringLiteral("CRUN_ID")},
+     // The washing moment is written from the date and the hour "HH:NN" the boxes show.
+     .normaliza = [](const QString& coluna, const QVariant& guardado) -> QVariant {
+         if (coluna != QLatin1String("LAV_DATA") || guardado.isNull())
+             return guardado;
+         const QDateTime m = db::Connection::dataHora(guardado);
+         return momentoComoGuardado(guardado, QDateTime(m.date(), QTime(m.time().hour(), m.time().minute())), false);
+     },
      .semeia = semeiaLavagens,
      .abre = abreTelaStatus("mnuLav"),
      .mostra = mostraLavagem,
@@ -712,7 +876,15 @@ const TelaIdaEVolta kTelasEstimativa[] = {
                 {.caixa = QStringLiteral("rozDTPLavacao"), .coluna = QStringLiteral("LAV_DATA"), .tipo = CaixaDigitada::Tipo::Data,
                  .esperado = [](const QString&) { return QVariant(); }, .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_LAVAG SET LAV_DATA = NULL, LAV_STATUS = 'N' WHERE LAVAG_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CNTR_LAVAG WHERE LAVAG_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CNTR_LAVAG WHERE LAVAG_ID = ?"), {a}); },
+     // The visit, its gate-in, the washer, the washing kind and its status are the screen's own rows
+     // and codes.
+     .semMarcador = {QStringLiteral("CRUN_ID"), QStringLiteral("ACTVY_ID_IN"), QStringLiteral("OFIC_ID"), QStringLiteral("LAV_ID"),
+                     QStringLiteral("LAV_STATUS")},
+     // Without a washing date the save asks for it.
+     .exigidas = {QStringLiteral("LAV_DATA")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
 
     {.nome = "VlrReefer",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -724,7 +896,10 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      // A blank box stores null: seen by the untouched save of A, whose value is null.
      .caixas = {{.caixa = QStringLiteral("txtVlrReefer"), .coluna = QStringLiteral("CRUN_VLR_REEFER"), .esperado = valorDoReefer,
                  .textos = {QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("1.000,5"), QStringLiteral("-5"), QStringLiteral("abc")}}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_VLR_REEFER = 10 WHERE CRUN_ID = ?"), {a}); }},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_VLR_REEFER = 10 WHERE CRUN_ID = ?"), {a}); },
+     .formularios = {QStringLiteral("frmVlrReefer")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
     {.nome = "SolicServico",
      .tabela = QStringLiteral("CNTR_RUN"),
      .campoId = QStringLiteral("CRUN_ID"),
@@ -732,7 +907,12 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .semeia = semeiaVisitasReefer,
      .abre = abreTelaStatus("mnuSolServ"),
      .mostra = mostraVisitaStatus("frmSolicServico", "txtQtdRemocao"),
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_POSICAO = 'C-3' WHERE CRUN_ID = ?"), {a}); }},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_POSICAO = 'C-3' WHERE CRUN_ID = ?"), {a}); },
+     // Without a count of removals the save asks for it.
+     .exigidas = {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")},
+     .formularios = {QStringLiteral("frmSolicServico")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
 
     {.nome = "EntSaiOfic",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -757,7 +937,14 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_WORKORDER = 'WO/OUTRA' WHERE CRUN_ID = ?"), {a});
-         }},
+         },
+     // The workshop and the status are rows and codes of their lists; the entry and exit are held
+     // between the visit's survey and now.
+     .semMarcador = {QStringLiteral("OFIC_ID"), QStringLiteral("CRUN_STATUS"), QStringLiteral("CRUN_OFIC_EST_IN"), QStringLiteral("CRUN_OFIC_EST_OUT")},
+     .exigidas = {QStringLiteral("OFIC_ID"), QStringLiteral("CRUN_STATUS"), QStringLiteral("CRUN_OFIC_EST_IN"), QStringLiteral("CRUN_OFIC_EST_OUT")},
+     .formularios = {QStringLiteral("frmEntSaiOfic")},
+     // A save clears the screen.
+     .limpaAoGravar = true},
 
     {.nome = "Estimativas",
      .tabela = QStringLiteral("ESTIMATIVAS"),
@@ -808,7 +995,13 @@ const TelaIdaEVolta kTelasEstimativa[] = {
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
-         }},
+         },
+     // The surveyor, the lines, the status and the condition are rows and codes of their lists; the
+     // revision is the one picked from the visit's list.
+     .semMarcador = {QStringLiteral("USUA_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_SEC"), QStringLiteral("ESMT_STATUS"),
+                     QStringLiteral("CONDIT_ID"), QStringLiteral("ESMT_REVISAO"), QStringLiteral("ESMT_DT_ORIGINAL"), QStringLiteral("ESMT_DT_REVISAO")},
+     .falhasConhecidas = {{QStringLiteral("ESMT_VLR_HORA"), kNegativoGuardado}, {QStringLiteral("ESMT_FRANQUIA"), kNegativoGuardado},
+                          {QStringLiteral("ESMT_VL_VISTERC"), kNegativoGuardado}}},
 
     {.nome = "ItemEst",
      .tabela = QStringLiteral("ITENS_ESTIMATIVA"),
@@ -828,18 +1021,26 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      },
      .mostra = alteraLinhaEstimativa,
      .fecha = fechaEstimativa,
-     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrente},
-                {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobradoEst},
-                {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobradoEst}},
+     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosEst},
+                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosEst},
+                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosEst},
+                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrenteAmpliado, .textos = kNumerosEst},
+                {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobradoEst, .textos = kNumerosEst},
+                {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobradoEst, .textos = kNumerosEst}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_VLR_TOT_MAT_CB = 99, ITES_VLR_TOT_GERAL = 1333.56 WHERE ITES_ID = ?"), {a});
          },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); },
+     // The service, its price item, the damage, the location and the party are rows of their lists;
+     // the line's total is the sum of its charged values, which keep theirs with it.
+     .semMarcador = {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_ID"), QStringLiteral("DAMAG_ID"), QStringLiteral("LOCAL_ID"),
+                     QStringLiteral("RESPO_ID"), QStringLiteral("ITES_VLR_TOT_GERAL"), QStringLiteral("ITES_VLR_TOT_HH_CB"),
+                     QStringLiteral("ITES_VLR_TOT_MAT_CB"), QStringLiteral("ITES_VALIDADO"), QStringLiteral("ITES_STATUS")},
+     .formularios = {QStringLiteral("frmItemEst")}},
 };
+
+std::vector<TelaIdaEVolta> telasEstimativa() { return std::vector<TelaIdaEVolta>(std::begin(kTelasEstimativa), std::end(kTelasEstimativa)); }
 
 // The reefer status, check-list and location screens again, with row A's seals, reefer settings,
 // remark, location and count as wide as their columns.
@@ -852,6 +1053,17 @@ std::vector<TelaIdaEVolta> telasComTextosLargos()
 }
 
 QV_IDA_E_VOLTA(IdaEVoltaEstimativa)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaEstimativa)
+// The fixture registers the area's forms before each test: every form registered is opened and closed
+// once here.
+void abreFormulariosDoReparo()
+{
+    for (const QString& nome : formulariosRegistrados()) {
+        delete criaFormulario(nome);
+        processa();
+    }
+}
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaEstimativa, telasEstimativa, abreFormulariosDoReparo)
 INSTANTIATE_TEST_SUITE_P(Estimativa, IdaEVoltaEstimativa, combinaIdaEVolta(kTelasEstimativa), nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(EstimativaTextosLargos, IdaEVoltaEstimativa, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 

@@ -173,7 +173,10 @@ struct TelaIdaEVolta {
 
 // The forms known to fill boxes through a fill place that have no round-trip row yet, each with what
 // is missing: the check of QV_IDA_E_VOLTA_FORMULARIOS ends as skipped naming them, never as a pass.
-inline const QMap<QString, QString> kFormulariosSemIdaEVolta = {};
+inline const QMap<QString, QString> kFormulariosSemIdaEVolta = {
+    {QStringLiteral("frmEstimativasPreOk"),
+     QStringLiteral("a vistoria OK do pré-cadastro grava a unidade sem conferir a mudança de outra estação; falta a sua linha")},
+};
 
 using ParamIdaEVolta = std::tuple<db::Engine, TelaIdaEVolta>;
 

@@ -5,7 +5,6 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
-#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "pregate/dados/LinhaPreEstimativa.h"
@@ -51,7 +50,6 @@ frmItemEstPre::frmItemEstPre(QWidget* opener, AberturaItemPre abertura, std::fun
 {
     opener_ = opener;
     setObjectName(QStringLiteral("frmItemEstPre"));
-    preenchimento_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Pre-Cadastro de Reparos da Estimativa"));
     setAttribute(Qt::WA_DeleteOnClose);
     // A failure of the service look-up or choice is told under the program's own title.
@@ -149,7 +147,6 @@ void frmItemEstPre::valoresDoCliente()
 
 void frmItemEstPre::NovoItem()
 {
-    preenchimento_->novaConsulta();
     // What the next line would be now; the save numbers it again while it holds the pre-estimate.
     limpaLinha(
         false, [this] { return numeroLinha(dados::proximaLinhaPre(banco(), ab_.esmtId), 4); },
@@ -166,9 +163,7 @@ bool frmItemEstPre::carregaLinha(qint64 itesId)
         return false;
     }
     lblItem->setText(numeroLinha(g->item, 5));
-    preenchimento_->novaConsulta();
     const bool travada = mostraLinha(*g);
-    preencheGuardados(*g);
     // This editor shows the stored total as a plain number.
     lblTotal->setText(est::numeroDoBanco(g->vlrHhCb + g->vlrMatCb));
     // A sent line may be saved again, unless the service choice below finds no tariff row or a kind
@@ -180,36 +175,6 @@ bool frmItemEstPre::carregaLinha(qint64 itesId)
     if (travada)
         cmdGravar->setEnabled(false);
     return completo;
-}
-
-void frmItemEstPre::preencheGuardados(const dados::LinhaPreGravada& g)
-{
-    // The boxes keep the text the line's display gave them; the place records the stored values.
-    const auto registra = [this](auto* caixa, double guardado) {
-        preenchimento_->preenche(caixa, guardado, Preenchimento::Modo::Correcao, caixa->text());
-    };
-    registra(txtQuantidade, g.quantidade);
-    registra(txtComprimento, g.comprimento);
-    registra(txtLargura, g.largura);
-    registra(txtQtdHoras, g.horas);
-    registra(lblTotalHH, g.vlrHoras);
-    registra(lblTotalMat, g.vlrMaterial);
-    registra(txtVlrHHCobr, g.vlrHhCb);
-    registra(txtVlrMatCobr, g.vlrMatCb);
-}
-
-template <typename Registro>
-void frmItemEstPre::leGuardados(Registro& g) const
-{
-    const auto le = [this](const QWidget* caixa, double lido) { return preenchimento_->valor(caixa, lido).toDouble(); };
-    g.quantidade = le(txtQuantidade, g.quantidade);
-    g.comprimento = le(txtComprimento, g.comprimento);
-    g.largura = le(txtLargura, g.largura);
-    g.horas = le(txtQtdHoras, g.horas);
-    g.vlrHoras = le(lblTotalHH, g.vlrHoras);
-    g.vlrMaterial = le(lblTotalMat, g.vlrMaterial);
-    g.vlrHhCb = le(txtVlrHHCobr, g.vlrHhCb);
-    g.vlrMatCb = le(txtVlrMatCobr, g.vlrMatCb);
 }
 
 // ---- pricing ----------------------------------------------------------------------------------
@@ -289,7 +254,6 @@ void frmItemEstPre::gravar()
             g.esmtId = ab_.esmtId;
             g.precadId = ab_.precadId;
             preencheLinha(g);
-            leGuardados(g);
             g.servNome = cboServico->currentText().trimmed();
             g.tamanho = ab_.tamanho;
             g.documento = QString(ab_.referencia).remove(QLatin1Char('-')).remove(QLatin1Char(' '));

@@ -14,11 +14,6 @@
 
 namespace qv {
 
-class Preenchimento;
-namespace dados {
-struct LinhaPreGravada;
-}
-
 // What the pre-estimate screen shows, as the editor reads it when it opens.
 struct AberturaItemPre {
     bool novo = true;            // a new line; else the line `itesId` (the grid's current line)
@@ -69,15 +64,8 @@ private:
     void gravar() override;
     pre::EntradaPrecoPre entradaPreco() const;
 
-    // The stored line's number boxes and totals go through it: while a box shows the stored value, the
-    // save writes that value (a negative measure the box would refuse, more decimals than it shows).
-    void preencheGuardados(const dados::LinhaPreGravada& g);
-    template <typename Registro>
-    void leGuardados(Registro& g) const;
-
     AberturaItemPre ab_;
     std::function<void()> refresh_;
-    Preenchimento* preenchimento_ = nullptr;
 };
 
 // Opens the editor for the screen `opener` (a window of its own when there is no main window).
