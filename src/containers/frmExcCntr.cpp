@@ -12,6 +12,7 @@
 #include "common/Validadores.h"
 #include "containers/dados/Containers.h"
 #include "containers/dados/ExclusaoMovimento.h"
+#include "shell/Repasse.h"
 #include "shell/Sessao.h"
 
 #include <QGroupBox>
@@ -230,7 +231,9 @@ void frmExcCntr::duploClique(int linha, int coluna)
     } else {
         return;
     }
-    ExcluiMovimento(crunId, tipo, texto(ColConteiner), movimento);
+    // The chosen visit is handed over through the shared value, as every visit choice of the program.
+    repasse().CrunSelecionado = crunId;
+    ExcluiMovimento(repasse().CrunSelecionado, tipo, texto(ColConteiner), movimento);
 }
 
 void frmExcCntr::ExcluiMovimento(qint64 crunId, const QString& tipo, const QString& numero, const QString& movimento)

@@ -200,9 +200,14 @@ void frmTransformacaoCntr::procuraVelho(QWidget* novoFoco)
     aviso(QStringLiteral("Conteiner já esta no Terminal !"));
     numeroVelho_ = numero;
     crunId_ = visita->crunId;
-    lblTipoCntr->setText(visita->typeCode + QStringLiteral(" - ") + visita->typeNome);
-    lblArmador->setText(visita->armCode + QStringLiteral(" - ") + visita->armNome);
-    lblDeposito->setText(visita->depotCode + QStringLiteral(" - ") + visita->depotNome);
+    // A label whose code the row does not hold keeps what it shows.
+    const auto rotulo = [](QLabel* l, const QString& codigo, const QString& nome) {
+        if (!codigo.isEmpty())
+            l->setText(codigo + QStringLiteral(" - ") + nome);
+    };
+    rotulo(lblTipoCntr, visita->typeCode, visita->typeNome);
+    rotulo(lblArmador, visita->armCode, visita->armNome);
+    rotulo(lblDeposito, visita->depotCode, visita->depotNome);
     tipo_->mostraCodigo(visita->typeCode);
 }
 

@@ -193,7 +193,10 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
     else if (u->typeId)
         chkCA->setVisible(false);
     chkCA->setChecked(u->ca == QLatin1String("T"));
-    cboType->setCurrentIndex(tiposDeEquipamento().indexOf(u->tipoEquipamento));
+    // A kind outside the list leaves the list as it is: only what the clerk chose for this unit, the
+    // previous look-up's choice being emptied by the new look-up.
+    if (tiposDeEquipamento().contains(u->tipoEquipamento))
+        preenchimento_->preenche(cboType, u->tipoEquipamento, Modo::Correcao);
     preenchimento_->preenche(txtCSC, u->csc, Modo::Correcao);
     preencheNumero(*preenchimento_, txtPayLoad, u->payload);
 }

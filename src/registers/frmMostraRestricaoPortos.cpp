@@ -1,5 +1,6 @@
 #include "registers/frmMostraRestricaoPortos.h"
 
+#include "common/Ampulheta.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "registers/dados/VinculosArmador.h"
@@ -70,6 +71,7 @@ void frmMostraRestricaoPortos::mostraRestricao(qint64 armId, qint64 portId)
     armId_ = armId;
     portId_ = portId;
     // A failure is shown here: the notice stays with what it has and the screen that asked goes on.
+    Ampulheta ampulheta;
     try {
         const auto a = dados::avisoRestricao(banco(), armId, portId);
         lblCliente->setText(a ? a->armCodigo + QStringLiteral(" - ") + a->armNome : QString());
@@ -77,6 +79,7 @@ void frmMostraRestricaoPortos::mostraRestricao(qint64 armId, qint64 portId)
         rtbTexto->setPlainText(a && !a->texto.isNull() ? a->texto.toString() : QString());
         lblData->setText(a && a->data.isValid() ? a->data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     } catch (const std::exception& e) {
+        ampulheta.restaura();
         mostraFalha(e);
     }
 }

@@ -225,6 +225,30 @@ TEST_P(CadastroContainer, AMaterialWithoutItsRowIsNotTakenFromTheUnitShownBefore
     EXPECT_EQ(valor(QStringLiteral("SELECT MATER_ID FROM CONTAINER WHERE CNTR_ID = ?"), {idA}).toLongLong(), 987);
 }
 
+// A kind outside the fixed list leaves the kind list as it is: a kind chosen for this unit stays, the
+// kind the unit shown before filled is emptied.
+TEST_P(CadastroContainer, AnUnknownKindKeepsOnlyTheKindChosenForThisUnit)
+{
+    const QString ref = comDigito(QStringLiteral("MSCU410000"));
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TYPE = 'REF' WHERE CNTR_ID = ?"), {unidade(ref, reefer, 2)});
+    const QString outro = comDigito(QStringLiteral("MSCU420000"));
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TYPE = 'XYZ', CNTR_CSC = 'C1', CNTR_MFR_DATE = ? WHERE CNTR_ID = ?"),
+            {QDate(2015, 1, 1), unidade(outro, seco, 13)});
+    auto* kind = acha<QComboBox>(tela, QStringLiteral("cboType"));
+
+    kind->setCurrentIndex(3);   // TNK, chosen before any look-up
+    procura(outro);
+    EXPECT_EQ(kind->currentText(), QStringLiteral("TNK"));
+    procura(ref);
+    EXPECT_EQ(kind->currentText(), QStringLiteral("REF"));
+    procura(outro);
+    EXPECT_EQ(kind->currentIndex(), -1);
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o Type !")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TYPE FROM CONTAINER WHERE CNTR_NUMERO = ?"), {outro}).toString(), QStringLiteral("XYZ"));
+}
+
 // One row per number: a unit another workstation registered after the look-up is refused, not doubled.
 TEST_P(CadastroContainer, ANumberRegisteredMeanwhileIsNotRegisteredTwice)
 {

@@ -4,6 +4,7 @@
 #include "common/Gravacao.h"
 #include "containers/dados/ExclusaoMovimento.h"
 #include "containers/frmExcCntr.h"
+#include "shell/Repasse.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -301,8 +302,11 @@ TEST_P(ExclusaoMovimento, UndoingAGateOutReopensTheVisitAndGivesBackWhatItTook)
 
     consulta(numero);
     prompts.responde({true});
+    repasse().CrunSelecionado = 0;
     duploClique(0, frmExcCntr::ColSaida);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma Exclusão EMBARQUE VAZIOS Conteiner (") + numero + QLatin1Char(')')});
+    // The chosen visit is handed over through the shared value.
+    EXPECT_EQ(repasse().CrunSelecionado, v);
 
     auto q = db().exec(QStringLiteral("SELECT CRUN_COMPLETED, ACTVY_ID_OUT, DATA_OUT, CRUN_INTER_OUT, BKG_ID, PRECAD_ID_OUT, PLACA_OUT, "
                                       "MOTOR_OUT, TRANSP_ID_OUT, LACRE_PORTA, LACRE_EXPORT, OBS_OUT, DATA_OUT_ATUA, ARM_ID_OUT, ARM_ID, "
