@@ -397,7 +397,7 @@ TEST_P(TelaPreEstimativa, NovoMantemOVistoriadorEAsLegendas)
     EXPECT_TRUE(f->cboContainer->currentText().isEmpty());
 }
 
-// Enter stays in the control it is pressed in; the material list holds the codes that contain what is
+// Enter stays in the control it is pressed in, Esc closes nothing; the material list holds the codes that contain what is
 // typed in it; a stored revision's date shows to the minute.
 TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
 {
@@ -417,6 +417,10 @@ TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
     tecla(f, QStringLiteral("txtReferencia"), Qt::Key_Return);
     processa();
     EXPECT_EQ(focado(), QStringLiteral("txtReferencia"));
+    // Esc does not close the screen.
+    tecla(f, QStringLiteral("txtReferencia"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(principal->formularioAberto(QStringLiteral("frmEstimativasPre")), f);
 
     f->cboMaterial->setEditText(QStringLiteral("ZQ"));
     f->cboMaterial->showPopup();

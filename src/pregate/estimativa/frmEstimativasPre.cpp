@@ -149,6 +149,8 @@ frmEstimativasPre::frmEstimativasPre(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Pre-Cadastro Estimativa da Unidade Avariada"));
     // Enter is passed on to the control untouched: it does not move to the next field here.
     enterFica(this);
+    // Esc is only a typed character here: it does not close the screen.
+    semEscFecha(this);
     monta();
     dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     habilitaItens(false);
