@@ -46,7 +46,9 @@ frmEstimativasPre* novaEstimativaPre()
 {
     auto* f = new frmEstimativasPre;
     // The EIR query of the unit on screen, for the line's web service.
-    QObject::connect(f->cmdeEIR, &QPushButton::clicked, f, [f] { ConsultaEIR(f, f->armId(), f->cboContainer->currentText()); });
+    QObject::connect(f->cmdeEIR, &QPushButton::clicked, f, [f] {
+        ConsultaEIR(f, f->armId(), f->cboContainer->currentText(), PartesDoTipo::Independentes);
+    });
     return f;
 }
 

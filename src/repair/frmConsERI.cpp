@@ -79,13 +79,22 @@ void frmConsERI::defineOrigem(QWidget* origem)
         origem_->setEnabled(false);
 }
 
-void frmConsERI::preenche(const QString& container, const webservice::ResultadoEIR& r)
+void frmConsERI::preenche(const QString& container, const webservice::ResultadoEIR& r, PartesDoTipo partes)
 {
     for (QLabel* l : {lblCntr, lblTpCntr, lblDtManuf, lblInfGeral, lblGrade, lblFab, lblModelo, lblVersion, lblIdMicro, lblTypePTI, lblStatus})
         l->clear();
     lblCntr->setText(container);
-    // The type's parts chain: a part shows only after the one before it.
-    if (presenteComoVeio(r.tipo1)) {
+    if (partes == PartesDoTipo::Independentes) {
+        // Each part on its own test, appended to what the label holds.
+        QString tipo;
+        if (presenteComoVeio(r.tipo1))
+            tipo = r.tipo1;
+        for (const QString& parte : {r.tipo2, r.tipo3})
+            if (presenteComoVeio(parte))
+                tipo += QStringLiteral(" - ") + parte;
+        lblTpCntr->setText(tipo);
+    } else if (presenteComoVeio(r.tipo1)) {
+        // The type's parts chain: a part shows only after the one before it.
         QString tipo = r.tipo1;
         if (presenteComoVeio(r.tipo2)) {
             tipo += QStringLiteral(" - ") + r.tipo2;
@@ -112,20 +121,20 @@ void frmConsERI::preenche(const QString& container, const webservice::ResultadoE
     }
 }
 
-frmConsERI* MostraConsultaEIR(QWidget* origem, const QString& container, const webservice::ResultadoEIR& r)
+frmConsERI* MostraConsultaEIR(QWidget* origem, const QString& container, const webservice::ResultadoEIR& r, PartesDoTipo partes)
 {
     frmConsERI* f = g_popup;
     if (!f) {
         f = new frmConsERI;
         g_popup = f;
     }
-    f->preenche(container, r);
+    f->preenche(container, r, partes);
     f->defineOrigem(origem);
     mostraAvulso(f);
     return f;
 }
 
-frmConsERI* ConsultaEIR(QWidget* origem, qint64 armId, const QString& container)
+frmConsERI* ConsultaEIR(QWidget* origem, qint64 armId, const QString& container, PartesDoTipo partes)
 {
     if (armId == 0)
         return nullptr;
@@ -155,7 +164,7 @@ frmConsERI* ConsultaEIR(QWidget* origem, qint64 armId, const QString& container)
         mensagem(QStringLiteral("Erro !"), QStringLiteral("Quorvel"));
         return nullptr;
     }
-    return MostraConsultaEIR(origem, numero, r);
+    return MostraConsultaEIR(origem, numero, r, partes);
 }
 
 }  // namespace qv

@@ -15,6 +15,11 @@ class QPushButton;
 
 namespace qv {
 
+// How the type's three parts join in "Tipo ": each after the one before it only (the sound-unit
+// surveys), or each part on its own test, appended to what the label holds (the pre-registration
+// estimate).
+enum class PartesDoTipo { Encadeadas, Independentes };
+
 class frmConsERI : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +27,7 @@ public:
     ~frmConsERI() override;
 
     // Empties the labels and shows the result for the container.
-    void preenche(const QString& container, const webservice::ResultadoEIR& r);
+    void preenche(const QString& container, const webservice::ResultadoEIR& r, PartesDoTipo partes = PartesDoTipo::Encadeadas);
     // The screen the pop-up belongs to: disabled now; the one before is enabled again.
     void defineOrigem(QWidget* origem);
     QWidget* origem() const { return origem_; }
@@ -37,12 +42,13 @@ private:
 };
 
 // Opens (or takes over) the one pop-up for `origem` with the result for the container; modeless.
-frmConsERI* MostraConsultaEIR(QWidget* origem, const QString& container, const webservice::ResultadoEIR& r);
+frmConsERI* MostraConsultaEIR(QWidget* origem, const QString& container, const webservice::ResultadoEIR& r,
+                              PartesDoTipo partes = PartesDoTipo::Encadeadas);
 
 // The query behind the EIR button of the estimate screens, with what the opener shows: the line's
 // settings (nothing happens without a line or without a web-service user), the container without "-"
 // and blanks, "Erro !" when the service fails (no pop-up), else the pop-up. Returns the pop-up when one
 // was opened.
-frmConsERI* ConsultaEIR(QWidget* origem, qint64 armId, const QString& container);
+frmConsERI* ConsultaEIR(QWidget* origem, qint64 armId, const QString& container, PartesDoTipo partes = PartesDoTipo::Encadeadas);
 
 }  // namespace qv

@@ -397,7 +397,7 @@ TEST_P(TelaPreEstimativa, NovoMantemOVistoriadorEAsLegendas)
     EXPECT_TRUE(f->cboContainer->currentText().isEmpty());
 }
 
-// Enter stays in the control it is pressed in; the material list holds the codes that contain what is
+// Enter stays in the control it is pressed in, Esc closes nothing; the material list holds the codes that contain what is
 // typed in it; a stored revision's date shows to the minute.
 TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
 {
@@ -417,6 +417,10 @@ TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
     tecla(f, QStringLiteral("txtReferencia"), Qt::Key_Return);
     processa();
     EXPECT_EQ(focado(), QStringLiteral("txtReferencia"));
+    // Esc does not close the screen.
+    tecla(f, QStringLiteral("txtReferencia"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(principal->formularioAberto(QStringLiteral("frmEstimativasPre")), f);
 
     f->cboMaterial->setEditText(QStringLiteral("ZQ"));
     f->cboMaterial->showPopup();
@@ -452,8 +456,8 @@ TEST_P(TelaPreEstimativa, GravarComecaPeloTipoDeCarga)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS")), 0);
 }
 
-// An empty tare box leaves the unit's registered tare as it is; a typed tare is written.
-TEST_P(TelaPreEstimativa, ATaraVaziaNaoApagaATaraCadastrada)
+// The tare is written as the box reads: untouched, the registered tare; emptied, 0; typed, the number.
+TEST_P(TelaPreEstimativa, ATaraGravadaComoACaixaLe)
 {
     devolucao();
     executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2250 WHERE CNTR_NUMERO = 'MSCU1234565'"));
@@ -461,9 +465,10 @@ TEST_P(TelaPreEstimativa, ATaraVaziaNaoApagaATaraCadastrada)
     ASSERT_TRUE(f);
     procura(f, QStringLiteral("MSCU1234565"));
     preencheCabecalho(f);
-    for (auto [digitada, esperada] : {std::pair{QString(), 2250.0}, std::pair{QStringLiteral("2300"), 2300.0}}) {
+    for (auto [digitada, esperada] : {std::pair{QStringLiteral("="), 2250.0}, std::pair{QString(), 0.0}, std::pair{QStringLiteral("2300"), 2300.0}}) {
         SCOPED_TRACE(digitada.toStdString());
-        f->txtTara->setText(digitada);
+        if (digitada != QLatin1String("="))
+            f->txtTara->setText(digitada);
         clica(f, QStringLiteral("cmdGravar"));
         processa();
         EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();

@@ -656,6 +656,33 @@ TEST_P(EirEstimativasOk, MissingValuesAndDryUnitsLeaveTheirLabelsEmpty)
     }
 }
 
+// The type's three parts: chained on the sound-unit surveys, each on its own test for the
+// pre-registration estimate (a part after a missing one still shows there).
+TEST_P(EirEstimativasOk, TypePartsChainedOrEachOnItsOwn)
+{
+    struct Caso {
+        QString tipo1, tipo2, tipo3, encadeadas, independentes;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("45"), QStringLiteral("REEF"), QStringLiteral("R1"), QStringLiteral("45 - REEF - R1"), QStringLiteral("45 - REEF - R1")},
+        {QStringLiteral("45"), QString(), QStringLiteral("R1"), QStringLiteral("45"), QStringLiteral("45 - R1")},
+        {QStringLiteral("NULL"), QStringLiteral("REEF"), QStringLiteral("R1"), QString(), QStringLiteral(" - REEF - R1")},
+        {QStringLiteral("null"), QStringLiteral("NULL"), QStringLiteral("x"), QStringLiteral("null"), QStringLiteral("null - x")},
+    };
+    frmConsERI d;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.tipo1 + QLatin1Char('|') + c.tipo2 + QLatin1Char('|') + c.tipo3).toStdString());
+        webservice::ResultadoEIR r = resultadoCompleto();
+        r.tipo1 = c.tipo1;
+        r.tipo2 = c.tipo2;
+        r.tipo3 = c.tipo3;
+        d.preenche(QStringLiteral("ROZU1234567"), r, PartesDoTipo::Encadeadas);
+        EXPECT_EQ(d.lblTpCntr->text(), c.encadeadas);
+        d.preenche(QStringLiteral("ROZU1234567"), r, PartesDoTipo::Independentes);
+        EXPECT_EQ(d.lblTpCntr->text(), c.independentes);
+    }
+}
+
 TEST_P(EirEstimativasOk, ASecondOpenerTakesThePopUpAndTheFirstIsEnabledAtOnce)
 {
     QWidget primeiro, segundo;

@@ -149,6 +149,8 @@ frmEstimativasPre::frmEstimativasPre(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Pre-Cadastro Estimativa da Unidade Avariada"));
     // Enter is passed on to the control untouched: it does not move to the next field here.
     enterFica(this);
+    // Esc is only a typed character here: it does not close the screen.
+    semEscFecha(this);
     monta();
     dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     habilitaItens(false);
@@ -739,8 +741,9 @@ void frmEstimativasPre::gravar()
                 g.fabricacao = fabricacao;
                 g.mgw = preenchimento_->valor(txtMGW, numeroDe(txtMGW->text())).toDouble();
                 g.materId = cboMaterial->currentData().toLongLong();
-                if (!txtTara->text().trimmed().isEmpty())
-                    g.tara = preenchimento_->valor(txtTara, numeroDe(txtTara->text())).toDouble();
+                // An emptied box reads 0; an untouched one gives back the stored tare, a null one included.
+                if (const QVariant tara = preenchimento_->valor(txtTara, numeroDe(txtTara->text())); !tara.isNull())
+                    g.tara = tara.toDouble();
                 g.documento = cboContainer->currentText().remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
                 g.usuario = sessao().UsuarioLogin;
                 return true;
