@@ -456,8 +456,8 @@ TEST_P(TelaPreEstimativa, GravarComecaPeloTipoDeCarga)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS")), 0);
 }
 
-// The tare is written as the box reads: untouched, the registered tare; emptied, 0; typed, the number.
-TEST_P(TelaPreEstimativa, ATaraGravadaComoACaixaLe)
+// An empty tare box leaves the unit's registered tare as it is; a typed tare is written.
+TEST_P(TelaPreEstimativa, ATaraVaziaNaoApagaATaraCadastrada)
 {
     devolucao();
     executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2250 WHERE CNTR_NUMERO = 'MSCU1234565'"));
@@ -465,10 +465,9 @@ TEST_P(TelaPreEstimativa, ATaraGravadaComoACaixaLe)
     ASSERT_TRUE(f);
     procura(f, QStringLiteral("MSCU1234565"));
     preencheCabecalho(f);
-    for (auto [digitada, esperada] : {std::pair{QStringLiteral("="), 2250.0}, std::pair{QString(), 0.0}, std::pair{QStringLiteral("2300"), 2300.0}}) {
+    for (auto [digitada, esperada] : {std::pair{QString(), 2250.0}, std::pair{QStringLiteral("2300"), 2300.0}}) {
         SCOPED_TRACE(digitada.toStdString());
-        if (digitada != QLatin1String("="))
-            f->txtTara->setText(digitada);
+        f->txtTara->setText(digitada);
         clica(f, QStringLiteral("cmdGravar"));
         processa();
         EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();

@@ -254,9 +254,9 @@ ResultadoPreEstimativa gravaPreEstimativa(db::Connection& c, const GravacaoPreEs
         c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRE_STATUS = (SELECT CONDIT_ST_CNTR_EST FROM REPARO_CONDITION WHERE CONDIT_ID = ?), "
                               "CARG_ID = ? WHERE PRECAD_ID = ?"),
                {g.conditId, ouNulo(g.cargId), g.precadId});
-        // The tare as the screen reads it (a null only when the stored null was left untouched).
+        // An empty tare box leaves the registered tare as it is; a typed one is written.
         c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = ?, CNTR_MFR_DATE = ?, CNTR_PAYLOAD = ?, MATER_ID = ?, "
-                              "CNTR_TARA = ? WHERE CNTR_ID = ?"),
+                              "CNTR_TARA = COALESCE(?, CNTR_TARA) WHERE CNTR_ID = ?"),
                {g.csc.trimmed(), g.fabricacao, g.mgw, g.materId > 0 ? QVariant(g.materId) : QVariant(QMetaType::fromType<qint64>()),
                 ouNulo(g.tara), g.cntrId});
         if (g.revisao > 0)

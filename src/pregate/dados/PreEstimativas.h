@@ -121,7 +121,7 @@ struct GravacaoPreEstimativa {
     QDate fabricacao;
     double mgw = 0;
     qint64 materId = 0;
-    std::optional<double> tara;  // nullopt: null (a stored null left untouched)
+    std::optional<double> tara;
     QString documento, usuario;  // the log row
 };
 struct ResultadoPreEstimativa {

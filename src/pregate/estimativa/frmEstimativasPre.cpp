@@ -741,9 +741,8 @@ void frmEstimativasPre::gravar()
                 g.fabricacao = fabricacao;
                 g.mgw = preenchimento_->valor(txtMGW, numeroDe(txtMGW->text())).toDouble();
                 g.materId = cboMaterial->currentData().toLongLong();
-                // An emptied box reads 0; an untouched one gives back the stored tare, a null one included.
-                if (const QVariant tara = preenchimento_->valor(txtTara, numeroDe(txtTara->text())); !tara.isNull())
-                    g.tara = tara.toDouble();
+                if (!txtTara->text().trimmed().isEmpty())
+                    g.tara = preenchimento_->valor(txtTara, numeroDe(txtTara->text())).toDouble();
                 g.documento = cboContainer->currentText().remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
                 g.usuario = sessao().UsuarioLogin;
                 return true;
