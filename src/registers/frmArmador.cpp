@@ -18,6 +18,7 @@
 #include "common/Gravacao.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -533,16 +534,27 @@ Campo& frmZIRArmador::numero(QLineEdit* caixa, const QString& coluna, Numero tip
         caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return campos.proprio(
         caixa, coluna,
-        [caixa, tipo, nuloMostra](const QVariant& v) {
-            const QVariant mostrado = v.isNull() || !v.isValid() ? nuloMostra : v;
-            if (!mostrado.isValid())
-                caixa->clear();
-            else if (tipo == Numero::inteiro)
-                caixa->setText(QString::number(mostrado.toLongLong()));
-            else
-                caixa->setText(numeroComoTexto(mostrado, tipo == Numero::valor));
+        [this, caixa, tipo, nuloMostra](const QVariant& v) {
+            const bool nulo = v.isNull() || !v.isValid();
+            const QVariant mostrado = nulo ? nuloMostra : v;
+            const QString texto = !mostrado.isValid()          ? QString()
+                                  : tipo == Numero::inteiro ? QString::number(mostrado.toLongLong())
+                                                            : numeroComoTexto(mostrado, tipo == Numero::valor);
+            // A stored number goes back as stored while the box shows it (a sign, decimals the box
+            // does not show); a stored null shows the box's empty value and saves as an empty box.
+            if (nulo) {
+                preenchimento()->esquece(caixa);
+                caixa->setText(texto);
+            } else {
+                preenchimento()->preenche(caixa, v, Preenchimento::Modo::Correcao, texto);
+            }
         },
         [this, caixa, coluna, tipo, vazioNulo]() -> std::optional<QVariant> {
+            if (preenchimento()->intocada(caixa)) {
+                const QVariant guardado = preenchimento()->valor(caixa, QVariant());
+                if (!guardado.isNull())
+                    return tipo == Numero::inteiro ? QVariant(guardado.toLongLong()) : QVariant(guardado.toDouble());
+            }
             const QString t = aparaEspacos(caixa->text());
             if (t.isEmpty()) {
                 if (vazioNulo)
