@@ -149,6 +149,7 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai)
     monta();
     consultaBooking_ = new Preenchimento(this);
     consultaAgendamento_ = new Preenchimento(this);
+    linhaGuardada_ = new Preenchimento(this);
     liga();
     try {
         carrega();
@@ -469,7 +470,7 @@ bool frmZIRPreCadastro::carregaAlteracao()
     if (!p->probe.isEmpty())
         escolhe(p->probe == QLatin1String("S") ? OptSim : OptNao);
     if (p->payload)
-        txtPayLoad->setText(semZerosDecimais(*p->payload));
+        linhaGuardada_->preenche(txtPayLoad, *p->payload, Preenchimento::Modo::Correcao, semZerosDecimais(*p->payload));
 
     // The kind, through the same choice a clerk makes, then the port and terminal of the row.
     const int indice = p->tipo.isEmpty() ? 0 : int(kCodigosTipo.indexOf(p->tipo));
@@ -1370,6 +1371,20 @@ void frmZIRPreCadastro::mostraNotificacaoIntegracao()
 // ---------------------------------------------------------------------------------------------------
 // The save
 
+// The MGW the save reads: the stored one while the box still shows it (a sign or decimals the box's
+// reading would refuse or lose), else the typed number.
+bool frmZIRPreCadastro::leMgw(std::optional<double>& mgw)
+{
+    if (linhaGuardada_->intocada(txtPayLoad)) {
+        const QVariant guardado = linhaGuardada_->valor(txtPayLoad, QVariant());
+        if (!guardado.isNull()) {
+            mgw = guardado.toDouble();
+            return true;
+        }
+    }
+    return pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), mgw);
+}
+
 bool frmZIRPreCadastro::confereGravacao()
 {
     const int tipo = indiceTipo();
@@ -1417,7 +1432,7 @@ bool frmZIRPreCadastro::confereGravacao()
         return recusa(QStringLiteral("Por favor informe o exportador !"), txtCodCliente);
     if (tipo == 0) {
         std::optional<double> mgw;
-        if (!pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), mgw))
+        if (!leMgw(mgw))
             return false;
         if (!mgw || *mgw == 0)
             return recusa(QStringLiteral("Por favor digite o MGW !"), txtPayLoad);
@@ -1477,7 +1492,7 @@ void frmZIRPreCadastro::gravar()
                 p.scheExpId = ScheduleExpId;
                 p.probe = OptSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
                 p.genset = optGemSim->isChecked() ? QStringLiteral("S") : optGemNao->isChecked() ? QStringLiteral("N") : QString();
-                if (!pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), p.payload))
+                if (!leMgw(p.payload))
                     return false;
                 p.codigoArmador = CodigoArmador;
                 p.exportador = txtNomeExportador->text().trimmed();
