@@ -531,12 +531,15 @@ std::vector<TelaIdaEVolta> autorizacaoComTextosLargos()
     return comTextosLargos(kTelasAutorizacao, {{"AutorizacaoRecebimento", {QStringLiteral("PRECAD_AUT_CONTATO")}}});
 }
 
-// The receipt row's texts as wide as their columns (a driver's name, a plate, a voyage and a B/L written
-// by the outside application): shown and saved whole, and none of them left in another row's save.
+// The receipt and release rows' texts as wide as their columns (a driver's name, a plate, a voyage, a
+// B/L, a request and a remark written by the outside application): shown and saved whole, and none of them left in another row's save.
 std::vector<TelaIdaEVolta> telasComTextosLargos()
 {
     return comTextosLargos(kTelasPreCadastros, {{"PreCadastroRecebimento", {QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_PLACA"),
-                                                                           QStringLiteral("VIAGEM"), QStringLiteral("PRECAD_BL")}}});
+                                                                           QStringLiteral("VIAGEM"), QStringLiteral("PRECAD_BL")}},
+                                                {"PreCadastroLiberacao", {QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_PLACA"),
+                                                                          QStringLiteral("PRECAD_CARRETA"), QStringLiteral("PRECAD_SOLIC"),
+                                                                          QStringLiteral("PRECAD_OBS")}}});
 }
 
 // The receipt row through the rows built from the database's catalogue (markers, nulls, blanks). The

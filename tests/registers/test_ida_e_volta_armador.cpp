@@ -183,6 +183,24 @@ void digitaHoraDaFaixa(QWidget* editor, const QString& caixa, const QString& tex
     tecla(editor, caixa, Qt::Key_Tab);
 }
 
+// A masked date box takes the digits alone, typed over what it shows.
+void digitaDataMascarada(QWidget* editor, const QString& caixa, const QString& texto)
+{
+    auto* c = acha<QLineEdit>(editor, caixa);
+    foca(editor, caixa);
+    c->selectAll();
+    c->del();
+    digita(editor, caixa, QString(texto).remove(QLatin1Char('/')));
+    tecla(editor, caixa, Qt::Key_Tab);
+}
+
+// The wider dates in a masked date box: a day that does not exist is refused with a message.
+CaixaDigitada dataAmpliada(const QString& caixa, const QString& coluna)
+{
+    return {.caixa = caixa, .coluna = coluna, .tipo = CaixaDigitada::Tipo::Data, .esperado = diaDigitado,
+            .digita = [caixa](QWidget* e, const QString& t) { digitaDataMascarada(e, caixa, t); }, .textos = kDatasAmpliadas};
+}
+
 LinhasIdaEVolta semeiaFaixas(ContextoIdaEVolta& x)
 {
     const LinhasIdaEVolta linhas = semeiaArmadores(x);
@@ -311,7 +329,7 @@ const TelaIdaEVolta kTelasArmador[] = {
                  QStringLiteral("ARM_FRANQUIA"), QStringLiteral("ARM_FRANQUIA_REF"), QStringLiteral("ARM_VLR_ARM_20"), QStringLiteral("ARM_FOTOS"),
                  QStringLiteral("ARM_TERMO_DOC"), QStringLiteral("ARM_ARM_LIVRE"), QStringLiteral("ARM_LUMPSUM_LIMITE"), QStringLiteral("ARM_TEL"),
                  QStringLiteral("ARM_FQ_TP_DRY"), QStringLiteral("ARM_HANDLING"), QStringLiteral("ARM_PER_HH"), QStringLiteral("ARM_DEPOTCODE"),
-                 QStringLiteral("ARM_CODER")},
+                 QStringLiteral("ARM_CODER"), QStringLiteral("ARM_DT_ATUA_TABELA")},
      .semeia = semeiaArmadores,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
      .mostra =
@@ -348,7 +366,8 @@ const TelaIdaEVolta kTelasArmador[] = {
                          return 5;
                      return t.trimmed().isEmpty() || t == QStringLiteral("abc") ? QVariant(0) : QVariant();
                  },
-                 .textos = kValoresDigitados}},
+                 .textos = kValoresDigitados},
+                dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("ARM_DT_ATUA_TABELA"))},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ARMADOR SET ARM_EMAIL = 'WS1' WHERE ARM_ID = ?"), {a}); },
      // Every column the form's fields show, on its nine tabs.
      .lidas = kColunasDoArmador,
@@ -419,6 +438,13 @@ const TelaIdaEVolta kTelasArmador[] = {
      .semeia = semeiaItens,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
      .mostra = alteraNaLista<reg::frmReparo>(1, 0, QStringLiteral("REPARM_ID"), &reg::frmZIRArmador::gradeReparos, QStringLiteral("cmdAlterar")),
+     // A date that does not exist disables Gravar as the box loses the focus ("Data Invalida !"): the
+     // clerk cannot press it then.
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* e) {
+             if (acha<QPushButton>(e, QStringLiteral("cmdGravar"))->isEnabled())
+                 clica(e, QStringLiteral("cmdGravar"));
+         },
      .fecha = fechaArmador,
      .caixas = {{.caixa = QStringLiteral("txtQtd"), .coluna = QStringLiteral("REPARM_QTD"),
                  // "0" in front of the text in the workstation's format; an empty box stores 0, and
@@ -428,7 +454,8 @@ const TelaIdaEVolta kTelasArmador[] = {
                          return QVariant(13.0);
                      return t == QStringLiteral("abc") ? QVariant(0.0) : valorDoArmador(0.0)(t);
                  },
-                 .textos = kNumerosArmador}},
+                 .textos = kNumerosArmador},
+                dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("REPARM_DT_ATUA_TABELA"))},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE REPARO_ARMADOR SET REPARM_QTD = 9 WHERE REPARM_ID = ?"), {a}); },
      // The service, the unit of measure and the calculation parameter are items of their lists.
