@@ -449,8 +449,9 @@ bool frmZIRPreCadastro::carregaAlteracao()
     mostraMomentoGuardado(p->data);
     poeTag(lblArmador, p->onhireId == 0 ? p->armIdBooking : p->leasId);
     coletor_ = p->coletor;
+    const auto corrige = Preenchimento::Modo::Correcao;
     if (!p->obs.isEmpty())
-        txtObsAgendamento->setPlainText(p->obs);
+        linhaGuardada_->preenche(txtObsAgendamento, p->obs, corrige);
     transportadora_->mostraCodigo(p->transpCode);
     if (p->onhireId != 0) {
         txtCarga->setText(p->cargCode);
@@ -461,16 +462,16 @@ bool frmZIRPreCadastro::carregaAlteracao()
     if (!p->solicitacao.isEmpty()) {
         Label38->show();
         txtDoc->show();
-        txtDoc->setText(p->solicitacao);
+        linhaGuardada_->preenche(txtDoc, p->solicitacao, corrige);
     }
-    txtMotorista->setText(p->motorista);
-    txtPlaca->setText(p->placa);
-    txtPlacaCarreta->setText(p->carreta);
-    txtRg->setText(p->cpf);
+    linhaGuardada_->preenche(txtMotorista, p->motorista, corrige);
+    linhaGuardada_->preenche(txtPlaca, p->placa, corrige);
+    linhaGuardada_->preenche(txtPlacaCarreta, p->carreta, corrige);
+    linhaGuardada_->preenche(txtRg, p->cpf, corrige);
     if (!p->probe.isEmpty())
         escolhe(p->probe == QLatin1String("S") ? OptSim : OptNao);
     if (p->payload)
-        linhaGuardada_->preenche(txtPayLoad, *p->payload, Preenchimento::Modo::Correcao, semZerosDecimais(*p->payload));
+        linhaGuardada_->preenche(txtPayLoad, *p->payload, corrige, semZerosDecimais(*p->payload));
 
     // The kind, through the same choice a clerk makes, then the port and terminal of the row.
     const int indice = p->tipo.isEmpty() ? 0 : int(kCodigosTipo.indexOf(p->tipo));
