@@ -393,9 +393,13 @@ const TelaIdaEVolta kTelasArmador[] = {
                  // "0" in front of the text; a value of 0 (an empty box) is refused.
                  .esperado = valorDoArmador(QVariant()), .textos = kNumerosArmador},
                 {.caixa = QStringLiteral("rozHoraInicial"), .coluna = QStringLiteral("HAND_HR_INICIAL"), .tipo = CaixaDigitada::Tipo::Hora,
-                 .esperado = [](const QString& t) -> QVariant { return t == QStringLiteral("08:15:30") ? QVariant(t) : QVariant(); },
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QStringLiteral("08:15:30") || t == QStringLiteral("23:59:00") ? QVariant(t) : QVariant();
+                 },
                  .digita = [](QWidget* e, const QString& t) { digitaHoraDaFaixa(e, QStringLiteral("rozHoraInicial"), t); },
-                 .textos = {QStringLiteral("99:99:99"), QStringLiteral("08:15:30"), QString()},
+                 // Hours past the day's end and minutes past the hour's are refused too.
+                 .textos = {QStringLiteral("99:99:99"), QStringLiteral("08:15:30"), QString(), QStringLiteral("24:00:00"),
+                            QStringLiteral("12:60:00"), QStringLiteral("23:59:00")},
                  .compara = mesmaHoraDaFaixa},
                 {.caixa = QStringLiteral("rozHoraFinal"), .coluna = QStringLiteral("HAND_HR_FINAL"), .tipo = CaixaDigitada::Tipo::Hora,
                  .esperado = [](const QString& t) -> QVariant { return t == QStringLiteral("18:00:00") ? QVariant(t) : QVariant(); },
