@@ -320,8 +320,18 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.marca(chkPreSabado, QStringLiteral("ARM_TP_SABADO"), QStringLiteral("T"), nulo());
     campos.proprio(
         rozHora, QStringLiteral("ARM_TP_HR_PRE"),
-        [this](const QVariant& v) { mostraNaMascara(rozHora, kMascaraHora, v.isNull() ? QString() : aparaEspacos(v.toString())); },
+        [this](const QVariant& v) {
+            mostraNaMascara(rozHora, kMascaraHora, v.isNull() ? QString() : aparaEspacos(v.toString()));
+            // While the box shows the stored hour the save writes it back as stored (a text the mask
+            // cannot hold whole included).
+            if (v.isNull())
+                preenchimento()->esquece(rozHora);
+            else
+                preenchimento()->preenche(rozHora, v, Preenchimento::Modo::Correcao, rozHora->text());
+        },
         [this]() -> std::optional<QVariant> {
+            if (preenchimento()->intocada(rozHora))
+                return preenchimento()->texto(rozHora, QString());
             const QString t = textoMascarado(rozHora);
             return t == kHoraVazia ? nulo() : QVariant(t);
         },
@@ -1208,7 +1218,7 @@ bool frmZIRArmador::valida()
     }
     // An hour typed in part is not stored as it shows.
     const QString hora = textoMascarado(rozHora);
-    if (hora != kHoraVazia && !horaValida(hora)) {
+    if (!preenchimento()->intocada(rozHora) && hora != kHoraVazia && !horaValida(hora)) {
         SSTab1->setCurrentIndex(0);
         return recusa(QStringLiteral("Hora invalida !"), rozHora);
     }

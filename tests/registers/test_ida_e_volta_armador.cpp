@@ -329,7 +329,7 @@ const TelaIdaEVolta kTelasArmador[] = {
                  QStringLiteral("ARM_FRANQUIA"), QStringLiteral("ARM_FRANQUIA_REF"), QStringLiteral("ARM_VLR_ARM_20"), QStringLiteral("ARM_FOTOS"),
                  QStringLiteral("ARM_TERMO_DOC"), QStringLiteral("ARM_ARM_LIVRE"), QStringLiteral("ARM_LUMPSUM_LIMITE"), QStringLiteral("ARM_TEL"),
                  QStringLiteral("ARM_FQ_TP_DRY"), QStringLiteral("ARM_HANDLING"), QStringLiteral("ARM_PER_HH"), QStringLiteral("ARM_DEPOTCODE"),
-                 QStringLiteral("ARM_CODER"), QStringLiteral("ARM_DT_ATUA_TABELA")},
+                 QStringLiteral("ARM_CODER"), QStringLiteral("ARM_DT_ATUA_TABELA"), QStringLiteral("ARM_TP_HR_PRE")},
      .semeia = semeiaArmadores,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
      .mostra =
@@ -367,7 +367,14 @@ const TelaIdaEVolta kTelasArmador[] = {
                      return t.trimmed().isEmpty() || t == QStringLiteral("abc") ? QVariant(0) : QVariant();
                  },
                  .textos = kValoresDigitados},
-                dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("ARM_DT_ATUA_TABELA"))},
+                dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("ARM_DT_ATUA_TABELA")),
+                // The TP process's free hour, kept as its text: an hour past the day's end or minutes past
+                // the hour's are refused ("Hora invalida !").
+                {.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("ARM_TP_HR_PRE"), .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = [](const QString& t) -> QVariant { return t == QStringLiteral("23:59") ? QVariant(t) : QVariant(); },
+                 .digita = [](QWidget* e, const QString& t) { digitaHoraDaFaixa(e, QStringLiteral("rozHora"), t); },
+                 .textos = kHorasAmpliadas,
+                 .compara = mesmaHoraDaFaixa}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ARMADOR SET ARM_EMAIL = 'WS1' WHERE ARM_ID = ?"), {a}); },
      // Every column the form's fields show, on its nine tabs.
      .lidas = kColunasDoArmador,
