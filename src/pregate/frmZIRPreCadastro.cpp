@@ -149,6 +149,7 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai)
     monta();
     consultaBooking_ = new Preenchimento(this);
     consultaAgendamento_ = new Preenchimento(this);
+    linhaGuardada_ = new Preenchimento(this);
     liga();
     try {
         carrega();
@@ -448,8 +449,9 @@ bool frmZIRPreCadastro::carregaAlteracao()
     mostraMomentoGuardado(p->data);
     poeTag(lblArmador, p->onhireId == 0 ? p->armIdBooking : p->leasId);
     coletor_ = p->coletor;
+    const auto corrige = Preenchimento::Modo::Correcao;
     if (!p->obs.isEmpty())
-        txtObsAgendamento->setPlainText(p->obs);
+        linhaGuardada_->preenche(txtObsAgendamento, p->obs, corrige);
     transportadora_->mostraCodigo(p->transpCode);
     if (p->onhireId != 0) {
         txtCarga->setText(p->cargCode);
@@ -460,16 +462,16 @@ bool frmZIRPreCadastro::carregaAlteracao()
     if (!p->solicitacao.isEmpty()) {
         Label38->show();
         txtDoc->show();
-        txtDoc->setText(p->solicitacao);
+        linhaGuardada_->preenche(txtDoc, p->solicitacao, corrige);
     }
-    txtMotorista->setText(p->motorista);
-    txtPlaca->setText(p->placa);
-    txtPlacaCarreta->setText(p->carreta);
-    txtRg->setText(p->cpf);
+    linhaGuardada_->preenche(txtMotorista, p->motorista, corrige);
+    linhaGuardada_->preenche(txtPlaca, p->placa, corrige);
+    linhaGuardada_->preenche(txtPlacaCarreta, p->carreta, corrige);
+    linhaGuardada_->preenche(txtRg, p->cpf, corrige);
     if (!p->probe.isEmpty())
         escolhe(p->probe == QLatin1String("S") ? OptSim : OptNao);
     if (p->payload)
-        txtPayLoad->setText(semZerosDecimais(*p->payload));
+        linhaGuardada_->preenche(txtPayLoad, *p->payload, corrige, semZerosDecimais(*p->payload));
 
     // The kind, through the same choice a clerk makes, then the port and terminal of the row.
     const int indice = p->tipo.isEmpty() ? 0 : int(kCodigosTipo.indexOf(p->tipo));
@@ -1370,6 +1372,20 @@ void frmZIRPreCadastro::mostraNotificacaoIntegracao()
 // ---------------------------------------------------------------------------------------------------
 // The save
 
+// The MGW the save reads: the stored one while the box still shows it (a sign or decimals the box's
+// reading would refuse or lose), else the typed number.
+bool frmZIRPreCadastro::leMgw(std::optional<double>& mgw)
+{
+    if (linhaGuardada_->intocada(txtPayLoad)) {
+        const QVariant guardado = linhaGuardada_->valor(txtPayLoad, QVariant());
+        if (!guardado.isNull()) {
+            mgw = guardado.toDouble();
+            return true;
+        }
+    }
+    return pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), mgw);
+}
+
 bool frmZIRPreCadastro::confereGravacao()
 {
     const int tipo = indiceTipo();
@@ -1417,7 +1433,7 @@ bool frmZIRPreCadastro::confereGravacao()
         return recusa(QStringLiteral("Por favor informe o exportador !"), txtCodCliente);
     if (tipo == 0) {
         std::optional<double> mgw;
-        if (!pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), mgw))
+        if (!leMgw(mgw))
             return false;
         if (!mgw || *mgw == 0)
             return recusa(QStringLiteral("Por favor digite o MGW !"), txtPayLoad);
@@ -1477,7 +1493,7 @@ void frmZIRPreCadastro::gravar()
                 p.scheExpId = ScheduleExpId;
                 p.probe = OptSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
                 p.genset = optGemSim->isChecked() ? QStringLiteral("S") : optGemNao->isChecked() ? QStringLiteral("N") : QString();
-                if (!pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), p.payload))
+                if (!leMgw(p.payload))
                     return false;
                 p.codigoArmador = CodigoArmador;
                 p.exportador = txtNomeExportador->text().trimmed();

@@ -134,6 +134,10 @@ private:
     // typed over, so nothing of one booking or appointment reaches another's save.
     Preenchimento* consultaBooking_ = nullptr;
     Preenchimento* consultaAgendamento_ = nullptr;
+    // The stored row shown for Alterar (its texts shown whole): its MGW goes back as stored while the
+    // box shows it.
+    Preenchimento* linhaGuardada_ = nullptr;
+    bool leMgw(std::optional<double>& mgw);
     QString coletor_;          // the stored row's loading mark
 
     // This window's own controls (the records' names; those both windows have are the family form's).

@@ -2,12 +2,14 @@
 
 #include "registers/frmArmador.h"
 #include "common/Janela.h"
+#include "common/Preenchimento.h"
 #include "common/dados/RetratoLinha.h"
 #include "registers/GradeLista.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -23,6 +25,7 @@ EditorArmador::EditorArmador(frmZIRArmador* armador, const QString& nome, const 
     setWindowTitle(titulo);
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);
+    preenchimento_ = new Preenchimento(this);
     if (armador_)
         armador_->setEnabled(false);
 }
@@ -74,6 +77,26 @@ void EditorArmador::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
     if (e->isAccepted())
         liberaArmador();
+}
+
+void EditorArmador::preencheNumero(QLineEdit* caixa, const QVariant& guardado, const QString& mostrado)
+{
+    if (guardado.isNull() || !guardado.isValid()) {
+        preenchimento_->esquece(caixa);
+        caixa->setText(mostrado);
+        return;
+    }
+    preenchimento_->preenche(caixa, guardado, Preenchimento::Modo::Correcao, mostrado);
+}
+
+std::optional<double> EditorArmador::numeroLido(const QLineEdit* caixa, const std::function<std::optional<double>()>& le) const
+{
+    if (preenchimento_->intocada(caixa)) {
+        const QVariant guardado = preenchimento_->valor(caixa, QVariant());
+        if (!guardado.isNull())
+            return guardado.toDouble();
+    }
+    return le();
 }
 
 void abreEditorArmador(frmZIRArmador* armador, EditorArmador* editor)

@@ -2,9 +2,18 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
+class QLineEdit;
 class QPushButton;
+
+namespace qv {
+class Preenchimento;
+}
 
 namespace qv::dados {
 class RetratoLinha;
@@ -33,12 +42,21 @@ protected:
     virtual void gravar() = 0;
     void closeEvent(QCloseEvent* e) override;
 
+    // The editor's fill place (Preenchimento.h). A number box shows the list's stored value as
+    // `mostrado`; while it still shows it the save takes the stored number itself (a sign or decimals
+    // the box does not show), else what `le` reads of the text. A stored null shows `mostrado` and is
+    // read from the text, as the box was before.
+    Preenchimento* preenchimento() const { return preenchimento_; }
+    void preencheNumero(QLineEdit* caixa, const QVariant& guardado, const QString& mostrado);
+    std::optional<double> numeroLido(const QLineEdit* caixa, const std::function<std::optional<double>()>& le) const;
+
     QPushButton* cmdGravar = nullptr;
     QPushButton* cmdSair = nullptr;
 
 private:
     void liberaArmador();
     QPointer<frmZIRArmador> armador_;
+    Preenchimento* preenchimento_ = nullptr;
 };
 
 // Opens an editor of the line's edit form as a child window, 300 twips down the main window.

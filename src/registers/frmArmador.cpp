@@ -18,6 +18,7 @@
 #include "common/Gravacao.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -319,8 +320,18 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.marca(chkPreSabado, QStringLiteral("ARM_TP_SABADO"), QStringLiteral("T"), nulo());
     campos.proprio(
         rozHora, QStringLiteral("ARM_TP_HR_PRE"),
-        [this](const QVariant& v) { mostraNaMascara(rozHora, kMascaraHora, v.isNull() ? QString() : aparaEspacos(v.toString())); },
+        [this](const QVariant& v) {
+            mostraNaMascara(rozHora, kMascaraHora, v.isNull() ? QString() : aparaEspacos(v.toString()));
+            // While the box shows the stored hour the save writes it back as stored (a text the mask
+            // cannot hold whole included).
+            if (v.isNull())
+                preenchimento()->esquece(rozHora);
+            else
+                preenchimento()->preenche(rozHora, v, Preenchimento::Modo::Correcao, rozHora->text());
+        },
         [this]() -> std::optional<QVariant> {
+            if (preenchimento()->intocada(rozHora))
+                return preenchimento()->texto(rozHora, QString());
             const QString t = textoMascarado(rozHora);
             return t == kHoraVazia ? nulo() : QVariant(t);
         },
@@ -533,16 +544,27 @@ Campo& frmZIRArmador::numero(QLineEdit* caixa, const QString& coluna, Numero tip
         caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return campos.proprio(
         caixa, coluna,
-        [caixa, tipo, nuloMostra](const QVariant& v) {
-            const QVariant mostrado = v.isNull() || !v.isValid() ? nuloMostra : v;
-            if (!mostrado.isValid())
-                caixa->clear();
-            else if (tipo == Numero::inteiro)
-                caixa->setText(QString::number(mostrado.toLongLong()));
-            else
-                caixa->setText(numeroComoTexto(mostrado, tipo == Numero::valor));
+        [this, caixa, tipo, nuloMostra](const QVariant& v) {
+            const bool nulo = v.isNull() || !v.isValid();
+            const QVariant mostrado = nulo ? nuloMostra : v;
+            const QString texto = !mostrado.isValid()          ? QString()
+                                  : tipo == Numero::inteiro ? QString::number(mostrado.toLongLong())
+                                                            : numeroComoTexto(mostrado, tipo == Numero::valor);
+            // A stored number goes back as stored while the box shows it (a sign, decimals the box
+            // does not show); a stored null shows the box's empty value and saves as an empty box.
+            if (nulo) {
+                preenchimento()->esquece(caixa);
+                caixa->setText(texto);
+            } else {
+                preenchimento()->preenche(caixa, v, Preenchimento::Modo::Correcao, texto);
+            }
         },
         [this, caixa, coluna, tipo, vazioNulo]() -> std::optional<QVariant> {
+            if (preenchimento()->intocada(caixa)) {
+                const QVariant guardado = preenchimento()->valor(caixa, QVariant());
+                if (!guardado.isNull())
+                    return tipo == Numero::inteiro ? QVariant(guardado.toLongLong()) : QVariant(guardado.toDouble());
+            }
             const QString t = aparaEspacos(caixa->text());
             if (t.isEmpty()) {
                 if (vazioNulo)
@@ -1196,7 +1218,7 @@ bool frmZIRArmador::valida()
     }
     // An hour typed in part is not stored as it shows.
     const QString hora = textoMascarado(rozHora);
-    if (hora != kHoraVazia && !horaValida(hora)) {
+    if (!preenchimento()->intocada(rozHora) && hora != kHoraVazia && !horaValida(hora)) {
         SSTab1->setCurrentIndex(0);
         return recusa(QStringLiteral("Hora invalida !"), rozHora);
     }

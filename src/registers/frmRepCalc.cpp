@@ -130,16 +130,16 @@ frmRepCalc::frmRepCalc(frmZIRArmador* armador, bool alteracao)
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
-    txtQtd->setText(passos->texto(4).trimmed());
-    txtHrs->setText(valorTexto(passos->valor(5).toDouble()));
+    preencheNumero(txtQtd, passos->valor(4), passos->texto(4).trimmed());
+    preencheNumero(txtHrs, passos->valor(5), valorTexto(passos->valor(5).toDouble()));
     lblOrdem->setText(passos->texto(3).trimmed());
-    txtValor->setText(valorTexto(passos->valor(6).toDouble()));
+    preencheNumero(txtValor, passos->valor(6), valorTexto(passos->valor(6).toDouble()));
     const auto numero = [](const QVariant& v) { return v.isNull() ? QString() : QLocale().toString(v.toDouble(), 'g', 15); };
-    txtComprimento->setText(numero(passos->valor(7)));
-    txtLargura->setText(numero(passos->valor(8)));
+    preencheNumero(txtComprimento, passos->valor(7), numero(passos->valor(7)));
+    preencheNumero(txtLargura, passos->valor(8), numero(passos->valor(8)));
     txtCodArmador->setText(passos->texto(9).trimmed());
     txtMaxUso->setText(numero(passos->valor(10)));
-    txtREPCAL_DIVISOR->setText(numero(passos->valor(11)));
+    preencheNumero(txtREPCAL_DIVISOR, passos->valor(11), numero(passos->valor(11)));
 }
 
 void frmRepCalc::gravar()
@@ -161,19 +161,19 @@ void frmRepCalc::gravar()
             };
             if (aparaEspacos(txtHrs->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor digitar a Qtde Horas !"), txtHrs, false);
-            const auto horas = leNumeroSemSinal(txtHrs->text());
+            const auto horas = numeroLido(txtHrs, [this] { return leNumeroSemSinal(txtHrs->text()); });
             if (!horas)
                 return recusa(QStringLiteral("Somente números !"), txtHrs, true);
             if (aparaEspacos(txtQtd->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor digitar a Qtd/Area !"), txtQtd, false);
             // The quantity is read whole, decimals included: half a unit is a quantity, none is not. It is
             // stored from its own text, so a leading minus is a signed quantity.
-            const auto qtd = leNumero(txtQtd->text());
+            const auto qtd = numeroLido(txtQtd, [this] { return leNumero(txtQtd->text()); });
             if (!qtd)
                 return recusa(QStringLiteral("Somente números !"), txtQtd, true);
             if (*qtd == 0)
                 return recusa(QStringLiteral("Qtd/Area não pode ser zero!"), txtQtd, true);
-            std::optional<double> divisor = numeroDaCaixa(txtREPCAL_DIVISOR);
+            std::optional<double> divisor = numeroLido(txtREPCAL_DIVISOR, [this] { return numeroDaCaixa(txtREPCAL_DIVISOR); });
             if (armador() && aparaEspacos(armador()->codigoArmador()).toUpper() == QLatin1String("ROZ")) {
                 if (aparaEspacos(txtREPCAL_DIVISOR->text()).isEmpty()) {
                     txtREPCAL_DIVISOR->setText(QStringLiteral("1"));
@@ -187,9 +187,9 @@ void frmRepCalc::gravar()
                 if (*divisor < 1)
                     return recusa(QStringLiteral("Informe um numero maior que zero no divisor!"), txtREPCAL_DIVISOR, true);
             }
-            const auto valor = numeroDaCaixa(txtValor);
-            const auto comprimento = numeroDaCaixa(txtComprimento);
-            const auto largura = numeroDaCaixa(txtLargura);
+            const auto valor = numeroLido(txtValor, [this] { return numeroDaCaixa(txtValor); });
+            const auto comprimento = numeroLido(txtComprimento, [this] { return numeroDaCaixa(txtComprimento); });
+            const auto largura = numeroLido(txtLargura, [this] { return numeroDaCaixa(txtLargura); });
             for (auto [n, caixa] : {std::pair{valor, txtValor}, std::pair{comprimento, txtComprimento}, std::pair{largura, txtLargura},
                                     std::pair{divisor, txtREPCAL_DIVISOR}})
                 if (!n)

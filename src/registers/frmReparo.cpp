@@ -259,7 +259,7 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
         servico->mostraId(lista->valor(4));
         cboTpCalculo->setCurrentIndex(kTiposMedida.indexOf(lista->texto(5).trimmed()));
         const QVariant qtd = lista->valor(6);
-        txtQtd->setText(qtd.isNull() ? QString() : QLocale().toString(qtd.toDouble(), 'g', 15));
+        preencheNumero(txtQtd, qtd, qtd.isNull() ? QString() : QLocale().toString(qtd.toDouble(), 'g', 15));
         txtCode->setText(lista->texto(7).trimmed());
         chkMultiplicaHH->setChecked(lista->texto(11).trimmed() != QLatin1String("N"));
         chkMultiplicaMaterial->setChecked(lista->texto(12).trimmed() != QLatin1String("N"));
@@ -452,7 +452,7 @@ void frmReparo::gravar()
                     tipos.append(c->text());
             if (tipos.isEmpty())
                 return recusa(QStringLiteral("Informe o equipamento !"), nullptr);
-            const auto qtd = leNumero(QStringLiteral("0") + aparaEspacos(txtQtd->text()));
+            const auto qtd = numeroLido(txtQtd, [this] { return leNumero(QStringLiteral("0") + aparaEspacos(txtQtd->text())); });
             if (!qtd)
                 return recusa(QStringLiteral("Por favor informe um número válido em Qtd !"), txtQtd);
             item.id = id_;

@@ -103,7 +103,7 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
     terminal->mostraCodigo(lista->texto(1).trimmed());
     terminal->defineCondicaoDoCodigo(QString());
     cboTam->setCurrentIndex(lista->texto(3).trimmed() == QLatin1String("20") ? 0 : 1);
-    txtVlr->setText(QLocale().toString(lista->valor(4).toDouble(), 'f', 2));
+    preencheNumero(txtVlr, lista->valor(4), QLocale().toString(lista->valor(4).toDouble(), 'f', 2));
 }
 
 void frmTranspArm::gravar()
@@ -127,7 +127,7 @@ void frmTranspArm::gravar()
             if (aparaEspacos(txtVlr->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor digitar o Valor !"), txtVlr);
             // Stored as "0" put in front of the text: a signed text is no number there.
-            const auto valor = leNumeroSemSinal(txtVlr->text());
+            const auto valor = numeroLido(txtVlr, [this] { return leNumeroSemSinal(txtVlr->text()); });
             if (!valor)
                 return recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlr);
             v.id = alteracao_ ? id_ : 0;

@@ -126,7 +126,7 @@ frmZIRArmadorInOut::frmZIRArmadorInOut(frmZIRArmador* armador, bool alteracao)
     opt40->setChecked(tam == QLatin1String("40"));
     mostraHora(rozHoraInicial, lista->texto(3));
     mostraHora(rozHoraFinal, lista->texto(4));
-    txtVlrHandling->setText(QLocale().toString(lista->valor(5).toDouble(), 'f', 2));
+    preencheNumero(txtVlrHandling, lista->valor(5), QLocale().toString(lista->valor(5).toDouble(), 'f', 2));
 }
 
 void frmZIRArmadorInOut::gravar()
@@ -151,7 +151,8 @@ void frmZIRArmadorInOut::gravar()
                 return recusa(QStringLiteral("Por favor a hora inicial !"), rozHoraInicial);
             if (textoMascarado(rozHoraFinal) == kHoraVazia)
                 return recusa(QStringLiteral("Por favor a hora final !"), rozHoraFinal);
-            const auto valor = leNumero(QStringLiteral("0") + aparaEspacos(txtVlrHandling->text()));
+            const auto valor =
+                numeroLido(txtVlrHandling, [this] { return leNumero(QStringLiteral("0") + aparaEspacos(txtVlrHandling->text())); });
             if (!valor)
                 return recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlrHandling);
             // Only a value of 0 is refused; the stored value is then taken to the nearest hundredth.

@@ -120,6 +120,9 @@ QWidget* mostraPreCadReceb(ContextoIdaEVolta&, QWidget*, qint64 id, QWidget* ant
     return f;
 }
 
+// The round trip's number texts and the wider ones.
+const QStringList kNumerosPreCad = kNumerosDigitados + kNumerosAmpliados;
+
 // What the receipt window stores for a tare typed (four characters at most, only digits, signs and
 // separators pass its key filter: letters and blanks leave it empty, which stores 0).
 QVariant taraDigitada(const QString& t)
@@ -129,6 +132,14 @@ QVariant taraDigitada(const QString& t)
     if (t == QLatin1String("1.000,5"))
         return 1.0;   // "1.00" is what the box takes
     if (t == QLatin1String("-5"))
+        return {};
+    // The filter drops the exponent's letter and the blanks; doubled or misplaced separators and a
+    // trailing sign make no number.
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
+    if (t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") || t == QLatin1String("5-"))
         return {};
     return 0.0;
 }
@@ -140,6 +151,11 @@ QVariant mgwDigitado(const QString& t)
         return 2.25;
     if (t == QLatin1String("1.000,5"))
         return 1000.0;   // "1.000", a thousand in the workstation's format
+    // An exponent reads, outer blanks are read away.
+    if (t == QLatin1String("1e3"))
+        return 1000.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
     if (t.trimmed().isEmpty())
         return 30480.25;
     return {};
@@ -175,9 +191,9 @@ const CaixaDigitada kHoraAmpliadaPreCad{
     .textos = kHorasAmpliadas};
 
 const QList<CaixaDigitada> kCaixasPreCadReceb{
-    {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDigitada,
+    {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDigitada, .textos = kNumerosPreCad,
      .tabela = QStringLiteral("CONTAINER")},
-    {.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwDigitado,
+    {.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwDigitado, .textos = kNumerosPreCad,
      .tabela = QStringLiteral("CONTAINER")},
     {.caixa = QStringLiteral("rozDTPEntrada"),
      .coluna = QStringLiteral("PRECAD_DATA"),
@@ -263,11 +279,16 @@ QVariant mgwLiberacaoDigitado(const QString& t)
         return 2.25;
     if (t == QLatin1String("1.000,5"))
         return 1000.5;
+    // The filter drops the exponent's letter and the blanks.
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
     return {};   // "-5" is no number with "0" in front; letters and blanks leave the box empty: MGW asked for
 }
 
 const QList<CaixaDigitada> kCaixasPreCadastro{
-    {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("PRECAD_PAYLOAD"), .esperado = mgwLiberacaoDigitado},
+    {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("PRECAD_PAYLOAD"), .esperado = mgwLiberacaoDigitado, .textos = kNumerosPreCad},
     {.caixa = QStringLiteral("rozDTPEntrada"),
      .coluna = QStringLiteral("PRECAD_DATA"),
      .tipo = CaixaDigitada::Tipo::Data,
@@ -317,7 +338,8 @@ const TelaIdaEVolta kTelasPreCadastros[] = {
                            return c.scalar(QStringLiteral("SELECT CNTR_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}).toLongLong();
                        }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PLACA = 'OUT1A11' WHERE PRECAD_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}); },
+     .formularios = {QStringLiteral("frmZIRPreCadReceb")}},
     {.nome = "PreCadastroLiberacao",
      .tabela = QStringLiteral("PRECADASTRO"),
      .campoId = QStringLiteral("PRECAD_ID"),
@@ -335,7 +357,8 @@ const TelaIdaEVolta kTelasPreCadastros[] = {
      .fecha = fechaPreCad,
      .caixas = kCaixasPreCadastro,
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_CARRETA = 'OUT1A11' WHERE PRECAD_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADASTRO WHERE PRECAD_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADASTRO WHERE PRECAD_ID = ?"), {a}); },
+     .formularios = {QStringLiteral("frmZIRPreCadastro")}},
 };
 
 // ---- Import-return authorisation --------------------------------------------------------------------
@@ -400,7 +423,8 @@ const QDateTime kAutorizacaoA(QDate(2026, 3, 10), QTime(0, 45, 27));
 
 const QList<CaixaDigitada> kCaixasAutorizacao{
     // The value reads with "0" in front: a sign makes no number; empty is 0.
-    {.caixa = QStringLiteral("txtVlr"), .coluna = QStringLiteral("PRECAD_VL_AVARIA"), .esperado = lidoComZeroNaFrente},
+    {.caixa = QStringLiteral("txtVlr"), .coluna = QStringLiteral("PRECAD_VL_AVARIA"), .esperado = lidoComZeroNaFrenteAmpliado,
+     .textos = kNumerosPreCad},
     // A typed day takes the hour the box shows; an emptied date keeps the stored moment.
     {.caixa = QStringLiteral("rozAuto"),
      .coluna = QStringLiteral("PRECAD_DT_AUTORIZACAO"),
@@ -428,6 +452,30 @@ const QList<CaixaDigitada> kCaixasAutorizacao{
          return t == QLatin1String("15/03/2026") ? QVariant(QDate(2026, 3, 15)) : QVariant();
      },
      .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozDtPgto"), t); }},
+    // The wider texts: days and hours that do not exist are refused.
+    {.caixa = QStringLiteral("rozAuto"),
+     .coluna = QStringLiteral("PRECAD_DT_AUTORIZACAO"),
+     .tipo = CaixaDigitada::Tipo::Data,
+     .esperado = [](const QString& t) -> QVariant {
+         const QVariant d = diaDigitado(t);
+         return d.isNull() ? QVariant() : QVariant(QDateTime(d.toDate(), QTime(0, 45)));
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozAuto"), t); },
+     .textos = kDatasAmpliadas},
+    {.caixa = QStringLiteral("rozHora"),
+     .coluna = QStringLiteral("PRECAD_DT_AUTORIZACAO"),
+     .tipo = CaixaDigitada::Tipo::Hora,
+     .esperado = [](const QString& t) -> QVariant {
+         return t == QLatin1String("23:59") ? QVariant(QDateTime(QDate(2026, 3, 10), QTime(23, 59))) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozHora"), t); },
+     .textos = kHorasAmpliadas},
+    {.caixa = QStringLiteral("rozDtPgto"),
+     .coluna = QStringLiteral("PRECAD_DT_CONFIG_PAG"),
+     .tipo = CaixaDigitada::Tipo::Data,
+     .esperado = diaDigitado,
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozDtPgto"), t); },
+     .textos = kDatasAmpliadas},
 };
 
 const TelaIdaEVolta kTelasAutorizacao[] = {
@@ -466,8 +514,16 @@ const TelaIdaEVolta kTelasAutorizacao[] = {
          o.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {a});
          o.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a});
      },
-     .mensagemExcluida = dados::kPreCadastroSemRegistro},
+     .mensagemExcluida = dados::kPreCadastroSemRegistro,
+     .formularios = {QStringLiteral("frmZIRPreCadRecebAut")}},
 };
+
+std::vector<TelaIdaEVolta> telasPreCadastros()
+{
+    std::vector<TelaIdaEVolta> r(std::begin(kTelasPreCadastros), std::end(kTelasPreCadastros));
+    r.insert(r.end(), std::begin(kTelasAutorizacao), std::end(kTelasAutorizacao));
+    return r;
+}
 
 // The stored contact as wide as its column (wider than the box): shown and saved whole.
 std::vector<TelaIdaEVolta> autorizacaoComTextosLargos()
@@ -475,12 +531,15 @@ std::vector<TelaIdaEVolta> autorizacaoComTextosLargos()
     return comTextosLargos(kTelasAutorizacao, {{"AutorizacaoRecebimento", {QStringLiteral("PRECAD_AUT_CONTATO")}}});
 }
 
-// The receipt row's texts as wide as their columns (a driver's name, a plate, a voyage and a B/L written
-// by the outside application): shown and saved whole, and none of them left in another row's save.
+// The receipt and release rows' texts as wide as their columns (a driver's name, a plate, a voyage, a
+// B/L, a request and a remark written by the outside application): shown and saved whole, and none of them left in another row's save.
 std::vector<TelaIdaEVolta> telasComTextosLargos()
 {
     return comTextosLargos(kTelasPreCadastros, {{"PreCadastroRecebimento", {QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_PLACA"),
-                                                                           QStringLiteral("VIAGEM"), QStringLiteral("PRECAD_BL")}}});
+                                                                           QStringLiteral("VIAGEM"), QStringLiteral("PRECAD_BL")}},
+                                                {"PreCadastroLiberacao", {QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_PLACA"),
+                                                                          QStringLiteral("PRECAD_CARRETA"), QStringLiteral("PRECAD_SOLIC"),
+                                                                          QStringLiteral("PRECAD_OBS")}}});
 }
 
 // The receipt row through the rows built from the database's catalogue (markers, nulls, blanks). The
@@ -502,6 +561,20 @@ std::vector<TelaIdaEVolta> telasDoCatalogo()
     return {t};
 }
 
+// The release row through the rows built from the catalogue. The booking, reservation, appointment
+// and schedule are the rows the booking box finds, the kind an item of its list, the CPF what its check
+// allows; the boxes the save requires keep their seed in the null and blank rows.
+std::vector<TelaIdaEVolta> liberacaoDoCatalogo()
+{
+    TelaIdaEVolta t = kTelasPreCadastros[1];
+    t.nome = "PreCadastroLiberacao_Catalogo";
+    t.semMarcador = {QStringLiteral("BKG_ID"), QStringLiteral("ONHIRE_ID"), QStringLiteral("AG_ID"), QStringLiteral("SCHE_EXP_ID"),
+                     QStringLiteral("PRECAD_TIPO"), QStringLiteral("PRECAD_RG")};
+    t.exigidas = {QStringLiteral("PRECAD_PLACA"), QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_RG"), QStringLiteral("PRECAD_DATA"),
+                  QStringLiteral("PRECAD_PAYLOAD"), QStringLiteral("PRECAD_TIPO"), QStringLiteral("PRECAD_COMPLETED")};
+    return {t};
+}
+
 class IdaEVoltaPreCadRecebCatalogo : public IdaEVoltaPreCadastros {};
 
 // The authorisation through the rows built from the catalogue: markers, nulls and blanks in the stored
@@ -511,6 +584,8 @@ std::vector<TelaIdaEVolta> autorizacaoDoCatalogo()
 {
     TelaIdaEVolta t = kTelasAutorizacao[0];
     t.nome = "AutorizacaoRecebimento_Catalogo";
+    // What the other tabs show of the receipt row.
+    t.lidas = {QStringLiteral("PRECAD_PLACA"), QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_DATA"), QStringLiteral("VIAGEM")};
     t.semMarcador = {QStringLiteral("PRECAD_PAGADOR_ID")};
     return {t};
 }
@@ -518,12 +593,15 @@ std::vector<TelaIdaEVolta> autorizacaoDoCatalogo()
 class IdaEVoltaAutorizacaoCatalogo : public IdaEVoltaPreCadastros {};
 
 QV_IDA_E_VOLTA(IdaEVoltaPreCadastros)
+// The area's other forms have tables of their own in this program: only the rows' screens are seen.
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaPreCadastros, telasPreCadastros, [] {})
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasPreCadastros), nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(PreCadastrosTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(Autorizacao, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasAutorizacao), nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(AutorizacaoTextosLargos, IdaEVoltaPreCadastros, combinaIdaEVolta(autorizacaoComTextosLargos()), nomeIdaEVolta);
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaPreCadRecebCatalogo)
 INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadRecebCatalogo, combinaIdaEVolta(telasDoCatalogo()), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(Liberacao, IdaEVoltaPreCadRecebCatalogo, combinaIdaEVolta(liberacaoDoCatalogo()), nomeIdaEVolta);
 QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaAutorizacaoCatalogo)
 INSTANTIATE_TEST_SUITE_P(Autorizacao, IdaEVoltaAutorizacaoCatalogo, combinaIdaEVolta(autorizacaoDoCatalogo()), nomeIdaEVolta);
 

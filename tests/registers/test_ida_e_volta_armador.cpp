@@ -1,6 +1,7 @@
 // The shipping-line form and the editors of its own tables through the round trip of a stored row
 // (tests/support/IdaEVolta.h): the line itself, a handling band and a transport value.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
@@ -148,14 +149,23 @@ std::function<QVariant(const QString&)> valorDoArmador(QVariant vazio)
             return 2.25;
         if (t == QStringLiteral("1.000,5"))
             return 1000.5;
+        // An exponent reads, outer blanks are read away; doubled or misplaced separators and a
+        // trailing sign make no number.
+        if (t == QStringLiteral("1e3"))
+            return 1000.0;
+        if (t == QStringLiteral(" 5 "))
+            return 5.0;
         if (t.trimmed().isEmpty())
             return vazio;
         return {};
     };
 }
 
-const QStringList kValoresDigitados{QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("1.000,5"), QStringLiteral("-5"),
-                                    QStringLiteral("abc")};
+const QStringList kValoresDigitados = QStringList{QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("1.000,5"),
+                                                QStringLiteral("-5"), QStringLiteral("abc")} +
+                                    kNumerosAmpliados;
+// The round trip's number texts and the wider ones.
+const QStringList kNumerosArmador = kNumerosDigitados + kNumerosAmpliados;
 
 // A band's hour, kept as "HH:MM:SS" text.
 bool mesmaHoraDaFaixa(const QVariant& guardado, const QVariant& esperado)
@@ -171,6 +181,24 @@ void digitaHoraDaFaixa(QWidget* editor, const QString& caixa, const QString& tex
     c->del();
     c->setText(texto);
     tecla(editor, caixa, Qt::Key_Tab);
+}
+
+// A masked date box takes the digits alone, typed over what it shows.
+void digitaDataMascarada(QWidget* editor, const QString& caixa, const QString& texto)
+{
+    auto* c = acha<QLineEdit>(editor, caixa);
+    foca(editor, caixa);
+    c->selectAll();
+    c->del();
+    digita(editor, caixa, QString(texto).remove(QLatin1Char('/')));
+    tecla(editor, caixa, Qt::Key_Tab);
+}
+
+// The wider dates in a masked date box: a day that does not exist is refused with a message.
+CaixaDigitada dataAmpliada(const QString& caixa, const QString& coluna)
+{
+    return {.caixa = caixa, .coluna = coluna, .tipo = CaixaDigitada::Tipo::Data, .esperado = diaDigitado,
+            .digita = [caixa](QWidget* e, const QString& t) { digitaDataMascarada(e, caixa, t); }, .textos = kDatasAmpliadas};
 }
 
 LinhasIdaEVolta semeiaFaixas(ContextoIdaEVolta& x)
@@ -272,6 +300,26 @@ QWidget* alteraPasso(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* an
     return editorAberto<reg::frmRepCalc>();
 }
 
+// The columns of the line the edit form's fields show and its save writes.
+const QStringList kColunasDoArmador = [] {
+    QStringList r;
+    for (const char* c :
+         {"ARM_CODE", "ARM_NOME", "ARM_TYPE", "ARM_ATIVO", "ARM_UND", "ARM_MOEDA_ARM", "ARM_LACRE_QTD", "ARM_LACRE_MASC", "ARM_EMAIL",
+          "ARM_FRANQUIA", "ARM_FRANQUIA_REF", "ARM_FRANQUIA_TP", "ARM_DEPOT_TERM", "ARM_COD_IAS", "ARM_VLR_ARM_20", "ARM_VLR_ARM_40",
+          "ARM_FOTOS", "ARM_TP", "ARM_PERCEN_TP", "ARM_HH_TP", "ARM_TP_SABADO", "ARM_TP_HR_PRE", "ARM_UPG_ITEM", "ARM_USUA_API_EIR",
+          "ARM_SENHA_API_EIR", "ARM_END_API_EIR", "ARM_TOKEN_API_EIR", "ARM_URL_API_EIR", "ARM_TERMO_DOC", "ARM_TERMO_FOTO", "ARM_ID_TP",
+          "ARM_END_API", "ARM_USUA_API", "ARM_SENHA_API", "ARM_ARM_LIVRE", "ARM_BL", "ARM_CARGAS_SERVICOS", "ARM_CNPJ", "ARM_CNPJ_MATRIZ",
+          "ARM_TRADELENS", "ARM_CCUSTO_VL_REPARO", "ARM_EMAIL_TP", "ARM_EMAIL_FOTOS", "ARM_LUMPSUM_LIMITE", "ARM_LUMPSUM_20",
+          "ARM_LUMPSUM_40", "ARM_TEL", "ARM_FQ_TP_DRY", "ARM_FQ_TP_REF", "ARM_BOX_PTI_OK", "ARM_VALIDA_ITENS", "ARM_TERMO",
+          "ARM_HANDLING", "ARM_DIAS_PERIODO", "ARM_HH", "ARM_HH_REEF", "ARM_ONHIRE_DIAS", "ARM_OFFHIRE_DIAS", "ARM_DT_ATUA_TABELA",
+          "ARM_LINK_REEFER_SERVICE", "ARM_TEMPO_PTI", "ARM_VIST_TEMPOREAL", "ARM_ENERGIA", "ARM_TRASP_20", "ARM_TRASP_40",
+          "ARM_COD_PROPRIO", "ARM_PTI", "ARM_PTI_SHORT", "ARM_CANCEL_EXP", "ARM_INTERNET", "ARM_PER_HH", "ARM_FRACIONA_CALC",
+          "ARM_PAY_PREP_TIME", "ARM_TIME", "ARM_PER_REP", "ARM_DEPOTCODE", "ARM_CODER", "ARM_REPCODE", "ARM_LAVIMP_REPARO",
+          "ARM_DT_ATUALREP", "ARM_DT_ATUALFAT", "ARM_COB_ARM", "ARM_CON_CARGA", "ARM_ENVIA_EDI_LAVACAO"})
+        r << QString::fromLatin1(c);
+    return r;
+}();
+
 const TelaIdaEVolta kTelasArmador[] = {
     {.nome = "Armador",
      .tabela = QStringLiteral("ARMADOR"),
@@ -281,7 +329,7 @@ const TelaIdaEVolta kTelasArmador[] = {
                  QStringLiteral("ARM_FRANQUIA"), QStringLiteral("ARM_FRANQUIA_REF"), QStringLiteral("ARM_VLR_ARM_20"), QStringLiteral("ARM_FOTOS"),
                  QStringLiteral("ARM_TERMO_DOC"), QStringLiteral("ARM_ARM_LIVRE"), QStringLiteral("ARM_LUMPSUM_LIMITE"), QStringLiteral("ARM_TEL"),
                  QStringLiteral("ARM_FQ_TP_DRY"), QStringLiteral("ARM_HANDLING"), QStringLiteral("ARM_PER_HH"), QStringLiteral("ARM_DEPOTCODE"),
-                 QStringLiteral("ARM_CODER")},
+                 QStringLiteral("ARM_CODER"), QStringLiteral("ARM_DT_ATUA_TABELA"), QStringLiteral("ARM_TP_HR_PRE")},
      .semeia = semeiaArmadores,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
      .mostra =
@@ -310,12 +358,34 @@ const TelaIdaEVolta kTelasArmador[] = {
                  .esperado = valorDoArmador(QVariant(QMetaType::fromType<double>())), .textos = kValoresDigitados},
                 {.caixa = QStringLiteral("txtArmLivre"), .coluna = QStringLiteral("ARM_ARM_LIVRE"),
                  .esperado = [](const QString& t) -> QVariant {
-                     // Whole days: a fraction or a sign is no count; letters never reach the box (its key
-                     // filter), which then stores 0.
+                     // Whole days: a fraction or a sign is no count; letters and blanks never reach the box
+                     // (its key filter): "abc" leaves it empty, which stores 0, "1e3" leaves "13".
+                     if (t == QStringLiteral("1e3"))
+                         return 13;
+                     if (t == QStringLiteral(" 5 "))
+                         return 5;
                      return t.trimmed().isEmpty() || t == QStringLiteral("abc") ? QVariant(0) : QVariant();
                  },
-                 .textos = kValoresDigitados}},
-     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ARMADOR SET ARM_EMAIL = 'WS1' WHERE ARM_ID = ?"), {a}); }},
+                 .textos = kValoresDigitados},
+                dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("ARM_DT_ATUA_TABELA")),
+                // The TP process's free hour, kept as its text: an hour past the day's end or minutes past
+                // the hour's are refused ("Hora invalida !").
+                {.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("ARM_TP_HR_PRE"), .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = [](const QString& t) -> QVariant { return t == QStringLiteral("23:59") ? QVariant(t) : QVariant(); },
+                 .digita = [](QWidget* e, const QString& t) { digitaHoraDaFaixa(e, QStringLiteral("rozHora"), t); },
+                 .textos = kHorasAmpliadas,
+                 .compara = mesmaHoraDaFaixa}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ARMADOR SET ARM_EMAIL = 'WS1' WHERE ARM_ID = ?"), {a}); },
+     // Every column the form's fields show, on its nine tabs.
+     .lidas = kColunasDoArmador,
+     // The lists (type, currency, unit, charging, cargo control), the tick boxes, the line of the TP
+     // process, the checked CNPJs and the credentials (kept sealed, never shown).
+     .semMarcador = {QStringLiteral("ARM_TYPE"), QStringLiteral("ARM_MOEDA_ARM"), QStringLiteral("ARM_UND"), QStringLiteral("ARM_COB_ARM"),
+                     QStringLiteral("ARM_CON_CARGA"), QStringLiteral("ARM_COD_PROPRIO"), QStringLiteral("ARM_ID_TP"), QStringLiteral("ARM_CNPJ"),
+                     QStringLiteral("ARM_CNPJ_MATRIZ"), QStringLiteral("ARM_SENHA_API"), QStringLiteral("ARM_SENHA_API_EIR"),
+                     QStringLiteral("ARM_TOKEN_API_EIR"), QStringLiteral("ARM_COMPLETED")},
+     .exigidas = {QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME")},
+     .formularios = {QStringLiteral("frmZIRArmador")}},
     {.nome = "FaixaHandling",
      .tabela = QStringLiteral("HANDLING_IN_OUT"),
      .campoId = QStringLiteral("HAND_ID"),
@@ -328,11 +398,15 @@ const TelaIdaEVolta kTelasArmador[] = {
      .fecha = fechaArmador,
      .caixas = {{.caixa = QStringLiteral("txtVlrHandling"), .coluna = QStringLiteral("HAND_VALOR"),
                  // "0" in front of the text; a value of 0 (an empty box) is refused.
-                 .esperado = valorDoArmador(QVariant()), .textos = kNumerosDigitados},
+                 .esperado = valorDoArmador(QVariant()), .textos = kNumerosArmador},
                 {.caixa = QStringLiteral("rozHoraInicial"), .coluna = QStringLiteral("HAND_HR_INICIAL"), .tipo = CaixaDigitada::Tipo::Hora,
-                 .esperado = [](const QString& t) -> QVariant { return t == QStringLiteral("08:15:30") ? QVariant(t) : QVariant(); },
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QStringLiteral("08:15:30") || t == QStringLiteral("23:59:00") ? QVariant(t) : QVariant();
+                 },
                  .digita = [](QWidget* e, const QString& t) { digitaHoraDaFaixa(e, QStringLiteral("rozHoraInicial"), t); },
-                 .textos = {QStringLiteral("99:99:99"), QStringLiteral("08:15:30"), QString()},
+                 // Hours past the day's end and minutes past the hour's are refused too.
+                 .textos = {QStringLiteral("99:99:99"), QStringLiteral("08:15:30"), QString(), QStringLiteral("24:00:00"),
+                            QStringLiteral("12:60:00"), QStringLiteral("23:59:00")},
                  .compara = mesmaHoraDaFaixa},
                 {.caixa = QStringLiteral("rozHoraFinal"), .coluna = QStringLiteral("HAND_HR_FINAL"), .tipo = CaixaDigitada::Tipo::Hora,
                  .esperado = [](const QString& t) -> QVariant { return t == QStringLiteral("18:00:00") ? QVariant(t) : QVariant(); },
@@ -340,7 +414,12 @@ const TelaIdaEVolta kTelasArmador[] = {
                  .textos = {QStringLiteral("25:00:00"), QStringLiteral("18:00:00"), QString()},
                  .compara = mesmaHoraDaFaixa}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE HANDLING_IN_OUT SET HAND_VALOR = 1 WHERE HAND_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM HANDLING_IN_OUT WHERE HAND_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM HANDLING_IN_OUT WHERE HAND_ID = ?"), {a}); },
+     // The weekday and the size are items of their lists, the hours what a time of day allows.
+     .semMarcador = {QStringLiteral("HAND_DIA_SEMANA"), QStringLiteral("HAND_TAMANHO"), QStringLiteral("HAND_HR_INICIAL"),
+                     QStringLiteral("HAND_HR_FINAL")},
+     .exigidas = {QStringLiteral("HAND_VALOR")},
+     .formularios = {QStringLiteral("frmZIRArmadorInOut")}},
     {.nome = "ValorTransporte",
      .tabela = QStringLiteral("ARMADOR_TRANSPORTE"),
      .campoId = QStringLiteral("ARM_TRANSP_ID"),
@@ -352,10 +431,14 @@ const TelaIdaEVolta kTelasArmador[] = {
      .fecha = fechaArmador,
      .caixas = {{.caixa = QStringLiteral("txtVlr"), .coluna = QStringLiteral("ARM_TRANSP_VLR"),
                  // "0" in front of the text; an empty box is asked for.
-                 .esperado = valorDoArmador(QVariant()), .textos = kNumerosDigitados}},
+                 .esperado = valorDoArmador(QVariant()), .textos = kNumerosArmador}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ARMADOR_TRANSPORTE SET ARM_TRANSP_VLR = 1 WHERE ARM_TRANSP_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {a}); },
+     // The size is an item of its list.
+     .semMarcador = {QStringLiteral("ARM_TRANSP_TAM")},
+     .exigidas = {QStringLiteral("ARM_TRANSP_VLR")},
+     .formularios = {QStringLiteral("frmTranspArm")}},
     {.nome = "ItemTabelaPreco",
      .tabela = QStringLiteral("REPARO_ARMADOR"),
      .campoId = QStringLiteral("REPARM_ID"),
@@ -366,14 +449,30 @@ const TelaIdaEVolta kTelasArmador[] = {
      .semeia = semeiaItens,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
      .mostra = alteraNaLista<reg::frmReparo>(1, 0, QStringLiteral("REPARM_ID"), &reg::frmZIRArmador::gradeReparos, QStringLiteral("cmdAlterar")),
+     // A date that does not exist disables Gravar as the box loses the focus ("Data Invalida !"): the
+     // clerk cannot press it then.
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* e) {
+             if (acha<QPushButton>(e, QStringLiteral("cmdGravar"))->isEnabled())
+                 clica(e, QStringLiteral("cmdGravar"));
+         },
      .fecha = fechaArmador,
      .caixas = {{.caixa = QStringLiteral("txtQtd"), .coluna = QStringLiteral("REPARM_QTD"),
                  // "0" in front of the text in the workstation's format; an empty box stores 0, and
-                 // letters never reach it (its key filter).
-                 .esperado = [](const QString& t) { return t == QStringLiteral("abc") ? QVariant(0.0) : valorDoArmador(0.0)(t); },
-                 .textos = kNumerosDigitados}},
+                 // letters never reach it (its key filter): "1e3" leaves "13".
+                 .esperado = [](const QString& t) {
+                     if (t == QStringLiteral("1e3"))
+                         return QVariant(13.0);
+                     return t == QStringLiteral("abc") ? QVariant(0.0) : valorDoArmador(0.0)(t);
+                 },
+                 .textos = kNumerosArmador},
+                dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("REPARM_DT_ATUA_TABELA"))},
      .outraEstacao =
-         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE REPARO_ARMADOR SET REPARM_QTD = 9 WHERE REPARM_ID = ?"), {a}); }},
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE REPARO_ARMADOR SET REPARM_QTD = 9 WHERE REPARM_ID = ?"), {a}); },
+     // The service, the unit of measure and the calculation parameter are items of their lists.
+     .semMarcador = {QStringLiteral("SERV_ID"), QStringLiteral("MEASU_ID"), QStringLiteral("REPARM_PAR_CALC")},
+     .exigidas = {QStringLiteral("REPARM_CODE"), QStringLiteral("REPARM_DESCRICAO"), QStringLiteral("REPARM_DT_ATUA_TABELA")},
+     .formularios = {QStringLiteral("frmReparo")}},
     {.nome = "PassoPreco",
      .tabela = QStringLiteral("REPARO_CALC"),
      .campoId = QStringLiteral("REPCALC_ID"),
@@ -386,15 +485,27 @@ const TelaIdaEVolta kTelasArmador[] = {
      .fecha = fechaArmador,
      // The hours are asked for when left empty; an emptied value shows 0,00 as it is left.
      .caixas = {{.caixa = QStringLiteral("txtHrs"), .coluna = QStringLiteral("REPCALC_HOURS"),
-                 .esperado = valorDoArmador(QVariant()), .textos = kNumerosDigitados},
+                 .esperado = valorDoArmador(QVariant()), .textos = kNumerosArmador},
                 {.caixa = QStringLiteral("txtValor"), .coluna = QStringLiteral("REPCALC_VALOR"),
-                 .esperado = valorDoArmador(0.0), .textos = kNumerosDigitados}},
+                 .esperado = valorDoArmador(0.0), .textos = kNumerosArmador}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE REPARO_CALC SET REPCALC_VALOR = 9 WHERE REPCALC_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM REPARO_CALC WHERE REPCALC_ID = ?"), {a}); }},
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM REPARO_CALC WHERE REPCALC_ID = ?"), {a}); },
+     // The step's order is its place in the item's list.
+     .semMarcador = {QStringLiteral("REPCALC_ORDEM")},
+     .exigidas = {QStringLiteral("REPCALC_HOURS"), QStringLiteral("REPCALC_QTD")},
+     .formularios = {QStringLiteral("frmRepCalc")}},
 };
 
+std::vector<TelaIdaEVolta> telasArmador()
+{
+    return std::vector<TelaIdaEVolta>(std::begin(kTelasArmador), std::end(kTelasArmador));
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaArmador)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaArmador)
+// The other registers have a table of their own in this program: only the rows' screens are seen.
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaArmador, telasArmador, [] {})
 
 // The line holding texts as wide as their columns, wider than the boxes that show them (a seal mask of
 // fifty in a box of five, the head office's CNPJ of thirty in a box of twenty), as another program may
