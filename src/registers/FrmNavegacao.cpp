@@ -180,7 +180,7 @@ void FrmNavegacao::showEvent(QShowEvent* e)
 
 void FrmNavegacao::carrega()
 {
-    if (!recarregaOuMostraFalha(*modelo_))
+    if (!recarregaOuMostraFalha(*modelo_, def_.ampulhetaAoListar))
         return;
     vaiPara(0);
 }

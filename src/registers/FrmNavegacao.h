@@ -76,6 +76,7 @@ struct DefinicaoNavegacao {
     std::function<bool(db::Connection&, qint64 id)> exclui;
     // Set: the log row is written after every confirmed deletion, also when `exclui` found nothing.
     bool registraExclusaoSempre = false;
+    bool ampulhetaAoListar = true;   // the busy pointer while the list is read at opening
     bool ampulhetaAoExcluir = true;  // the busy pointer while the deletion writes
     QString registro;               // what one row is called in the refusals ("Porto", "Transportadora")
     // The row is no longer there (another workstation deleted it): this message, nothing written and

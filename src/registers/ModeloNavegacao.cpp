@@ -803,9 +803,9 @@ void ligaRolagem(QTableView* grade, ModeloNavegacao* modelo)
     new RolagemPorChave(grade, modelo);
 }
 
-bool recarregaOuMostraFalha(ModeloNavegacao& modelo)
+bool recarregaOuMostraFalha(ModeloNavegacao& modelo, bool ampulheta)
 {
-    Ampulheta a;
+    Ampulheta a(ampulheta);
     try {
         modelo.recarrega();
     } catch (const std::exception& e) {

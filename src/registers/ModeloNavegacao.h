@@ -192,7 +192,7 @@ void ligaRolagem(QTableView* grade, ModeloNavegacao* modelo);
 
 // Reads the list again under the wait pointer; a failure is shown (the pointer restored first) and
 // answers false, the list left as the model keeps it.
-bool recarregaOuMostraFalha(ModeloNavegacao& modelo);
+bool recarregaOuMostraFalha(ModeloNavegacao& modelo, bool ampulheta = true);
 
 // The least text above every text that begins with `prefixo`, comparing by code point: the prefix
 // with its last character moved on by one. Empty for an empty prefix.

@@ -66,6 +66,9 @@ DefinicaoNavegacao definicaoCargas()
     d.registro = QStringLiteral("Carga");
     d.marcasExclusao = {{QStringLiteral("CARG_COMPLETED"), QStringLiteral("T")}, {QStringLiteral("CARG_ATIVO"), nulo()}};
     d.documentoEhId = true;
+    // The pointer stays normal while the list is read and while a deletion writes.
+    d.ampulhetaAoListar = false;
+    d.ampulhetaAoExcluir = false;
     d.rotinaExclusao = QStringLiteral("Carga - Talvik");
     d.programaExclusao = QStringLiteral("Carga");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRCarga(n); };
