@@ -967,8 +967,14 @@ std::vector<TelaIdaEVolta> telasPortaria()
     // A gate-in requires its moment; a release its own and reads the visit's entry to compare with it.
     const QStringList entrada = l({"DATA_IN"});
     const DoCatalogo kDoCatalogo[] = {
-        {"ManutencaoSaida", {}, {}, {}, l({"frmManutSaida"})},
-        {"ManutencaoEntrada", {}, {}, {}, l({"frmManutEntrada"})},
+        // A correction opens a released visit only, a shipment's with its voyage, and asks for the
+        // voyage of a discharge.
+        {"ManutencaoSaida", {}, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT"}), l({"frmManutSaida"}), {},
+         {{QStringLiteral("LACRE_EXPORT"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nulo no lacre de exportação")},
+          {QStringLiteral("TEMPERATURA"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a temperatura")},
+          {QStringLiteral("UMIDIDADE"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a umidade")},
+          {QStringLiteral("VENTILACAO"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a ventilação")}}},
+        {"ManutencaoEntrada", {}, {}, l({"DATA_IN", "VIAGEM_IN"}), l({"frmManutEntrada"})},
         {"DescargaCorrecao", {}, {}, entrada, l({"frmRecDescVazios"})},
         // The transfer's document is one of the registered transfers.
         {"TransferenciaCorrecao", {}, l({"CRUN_DOC_IN"}), entrada, l({"frmRecTransVz"})},
@@ -1011,13 +1017,13 @@ std::vector<TelaIdaEVolta> telasPortaria()
     return r;
 }
 
-// The rows the catalogue's checks run on: the visit maintenance's corrections and the export release
-// with its genset (whose visit the save writes with the container's values) are not among them yet.
+// The rows the catalogue's checks run on: the export release with its genset (whose visit the save
+// writes with the container's values) is not among them yet.
 std::vector<TelaIdaEVolta> telasDoCatalogo()
 {
     std::vector<TelaIdaEVolta> r;
     for (const TelaIdaEVolta& t : telasPortaria())
-        if (!t.nome.starts_with("Manutencao") && t.nome != "ExportacaoCorrecao")
+        if (t.nome != "ExportacaoCorrecao")
             r.push_back(t);
     return r;
 }
