@@ -2,6 +2,7 @@
 // (tests/support/IdaEVolta.h): a visit shown again for correction and saved untouched comes back as it
 // was, nothing of the unit shown before stays in it, and another workstation's change is not written over.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -212,8 +213,11 @@ void outraMudaObservacao(db::Connection& o, qint64 a)
     o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_IN = 'MUDOU NA OUTRA ESTACAO' WHERE CRUN_ID = ?"), {a});
 }
 
+// Another workstation removes the visit, with the rows a gate-in's save hangs on it (its status row).
 void outraExcluiVisita(db::Connection& o, qint64 a)
 {
+    for (const char* tabela : {"STATUS", "INSTRUCAO", "EST_EDI"})
+        o.exec(QStringLiteral("DELETE FROM %1 WHERE CRUN_ID = ?").arg(QString::fromLatin1(tabela)), {a});
     o.exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {a});
 }
 
@@ -900,7 +904,145 @@ std::vector<TelaIdaEVolta> telasComTextosLargos()
                             {"LiberacaoLocacaoCorrecao", saida}});
 }
 
+// Every typed box also gets the wider texts. The number boxes let no letter in, so "1e3" is typed as
+// "13" (a box without a key filter, `comLetras`, reads it as the thousand it writes), and outer blanks
+// are read away; a doubled or misplaced separator and a trailing sign make no number and are refused.
+// A day that does not exist is refused, and so is 29/02/2028 in an entry's or a release's date, a
+// moment later than now; an hour past the day's or the hour's end is refused, 23:59 stored.
+void ampliaDigitadosPortaria(CaixaDigitada& cx, bool comLetras)
+{
+    const std::function<QVariant(const QString&)> base = cx.esperado;
+    const auto junta = [&cx](const QStringList& proprios, const QStringList& ampliados) {
+        QStringList r = cx.textos.isEmpty() ? proprios : cx.textos;
+        for (const QString& t : ampliados)
+            if (!r.contains(t))
+                r << t;
+        cx.textos = r;
+    };
+    switch (cx.tipo) {
+    case CaixaDigitada::Tipo::Numero:
+        junta(kNumerosDigitados, kNumerosAmpliados);
+        cx.esperado = [base, comLetras](const QString& t) -> QVariant {
+            if (t == QLatin1String("1e3"))
+                return comLetras ? 1000.0 : 13.0;
+            if (t == QLatin1String(" 5 "))
+                return 5.0;
+            return kNumerosAmpliados.contains(t) ? QVariant() : base(t);
+        };
+        break;
+    case CaixaDigitada::Tipo::Data:
+        junta(kDatasDigitadas, kDatasAmpliadas);
+        if (cx.caixa == QLatin1String("rozDTPEntrada") || cx.caixa == QLatin1String("rozDTPSaida"))
+            cx.esperado = [base](const QString& t) -> QVariant { return kDatasAmpliadas.contains(t) ? QVariant() : base(t); };
+        break;
+    case CaixaDigitada::Tipo::Hora:
+        junta(kHorasDigitadas, kHorasAmpliadas);
+        break;
+    }
+}
+
+// For the rows built from the catalogue: the columns a list, a register or another row holds (kept as
+// seeded), the boxes the save requires, the columns the save fills from another, the faults still open
+// and the forms each row's screen fills through its place.
+std::vector<TelaIdaEVolta> telasPortaria()
+{
+    struct DoCatalogo {
+        std::string nome;
+        QStringList lidas, semMarcador, exigidas;
+        QStringList formularios;
+        QMap<QString, QString> iguais = {}, falhas = {};
+    };
+    const auto l = [](std::initializer_list<const char*> nomes) {
+        QStringList r;
+        for (const char* n : nomes)
+            r << QString::fromLatin1(n);
+        return r;
+    };
+    // On every visit: the number the look-up finds it by; ids of other rows the catalogue does not
+    // declare as references (the line of the release, the cargo, the gate-in's terminal, the off-hire
+    // authorisation, the contracts and the reservation); the driver's name and identity, the ones
+    // registered for the CPF; the plates, held to a plate's pattern by the plate check.
+    const QStringList visita = l({"CRUN_NUMERO", "ARM_ID_OUT", "CARG_ID", "TERM_ID_IN", "OFFHIRE_ID", "CTT_ID_IN", "CTT_ID_OUT",
+                                  "ONHIRE_ID", "CRUN_ID_GENSET", "MOTOR_IN", "MOTOR_OUT", "CRUN_RG_OUT", "PLACA_IN", "PLACA_OUT"});
+    // A gate-in requires its moment; a release its own and reads the visit's entry to compare with it.
+    const QStringList entrada = l({"DATA_IN"});
+    const DoCatalogo kDoCatalogo[] = {
+        // A correction opens a released visit only, a shipment's with its voyage, and asks for the
+        // voyage of a discharge.
+        {"ManutencaoSaida", {}, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT"}), l({"frmManutSaida"}), {},
+         {{QStringLiteral("LACRE_EXPORT"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nulo no lacre de exportação")},
+          {QStringLiteral("TEMPERATURA"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a temperatura")},
+          {QStringLiteral("UMIDIDADE"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a umidade")},
+          {QStringLiteral("VENTILACAO"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a ventilação")}}},
+        {"ManutencaoEntrada", {}, {}, l({"DATA_IN", "VIAGEM_IN"}), l({"frmManutEntrada"})},
+        {"DescargaCorrecao", {}, {}, entrada, l({"frmRecDescVazios"})},
+        // The transfer's document is one of the registered transfers.
+        {"TransferenciaCorrecao", {}, l({"CRUN_DOC_IN"}), entrada, l({"frmRecTransVz"})},
+        {"EmbarqueCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmb"})},
+        {"EmbarqueExpressCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmbExpress"})},
+        {"TransferenciaSaidaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzTransf"})},
+        {"DevolucaoImportacaoCorrecao", {}, {}, l({"DATA_IN", "CRUN_BL"}), l({"frmRecDescImpNew"})},
+        {"OnHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOnHire"})},
+        {"DevolucaoExportacaoCorrecao", {}, {}, entrada, l({"frmRecVzExp"})},
+        {"OffHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOffHire"})},
+        {"OffHireSaidaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzOffHire"})},
+        // The reservation's document is the reservation's own.
+        {"OnHireSaidaCorrecao", entrada, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHire"})},
+        {"VendaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVenda"})},
+        {"SubLeasingCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzSubLeasing"})},
+        // The voyage is the booking's, as the release writes it; the probe is a list's code.
+        {"ExportacaoCorrecao", entrada, l({"VIAGEM_OUT", "CRUN_PROBE"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExp"})},
+        {"ExportacaoInternaCorrecao", entrada, l({"VIAGEM_OUT", "CRUN_PROBE"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExpInt"})},
+        {"DevolucaoLocacaoCorrecao", {}, {}, entrada, l({"frmRecDescVaziosLocacao"})},
+        // The rental's booking is its contract's.
+        {"LiberacaoLocacaoCorrecao", entrada, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHireLocacao"})},
+    };
+    std::vector<TelaIdaEVolta> r(std::begin(kTelasPortaria), std::end(kTelasPortaria));
+    for (TelaIdaEVolta& t : r) {
+        for (CaixaDigitada& cx : t.caixas)
+            // The export return's MGW box has no key filter.
+            ampliaDigitadosPortaria(cx, t.nome == "DevolucaoExportacaoCorrecao" && cx.caixa == QLatin1String("txtMGW"));
+        for (const DoCatalogo& d : kDoCatalogo)
+            if (t.nome == d.nome) {
+                t.lidas = d.lidas;
+                t.semMarcador = visita + d.semMarcador;
+                // A gate screen empties itself after a save and stays open for the next unit.
+                t.limpaAoGravar = !t.nome.starts_with("Manutencao");
+                t.exigidas = d.exigidas;
+                t.iguais = d.iguais;
+                t.falhasConhecidas = d.falhas;
+                t.formularios = d.formularios;
+            }
+    }
+    return r;
+}
+
+// The rows the catalogue's checks run on: the export release with its genset (whose visit the save
+// writes with the container's values) is not among them yet.
+std::vector<TelaIdaEVolta> telasDoCatalogo()
+{
+    std::vector<TelaIdaEVolta> r;
+    for (const TelaIdaEVolta& t : telasPortaria())
+        if (t.nome != "ExportacaoCorrecao")
+            r.push_back(t);
+    return r;
+}
+
+class IdaEVoltaPortariaCatalogo : public IdaEVoltaPortaria {};
+
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaPortariaCatalogo)
+// The gate forms are registered as the fixture opens (the screens open one another by name): each is
+// opened and closed once here.
+void abreFormulariosPortaria()
+{
+    for (const QString& nome : formulariosRegistrados()) {
+        delete criaFormulario(nome);
+        processa();
+    }
+}
+
+QV_IDA_E_VOLTA_FORMULARIOS(IdaEVoltaPortariaCatalogo, telasPortaria, abreFormulariosPortaria)
 // A gate-in visit holding what its boxes cannot show whole, as other screens store it: the entry
 // moment with its seconds, texts as wide as their columns. Shown for correction and saved untouched,
 // it comes back as stored.
@@ -925,7 +1067,12 @@ TEST_P(IdaEVoltaPortaria, ValoresMaisLargosQueAsCaixasVoltamInteiros)
     confereSemMudar(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, combinaIdaEVolta(kTelasPortaria), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                                                                        ::testing::ValuesIn(telasPortaria())),
+                         nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortariaCatalogo,
+                         ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn(telasDoCatalogo())),
+                         nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(PortariaTextosLargos, IdaEVoltaPortaria, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 
 }  // namespace
