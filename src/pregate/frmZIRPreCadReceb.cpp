@@ -69,6 +69,14 @@ void fundo(QLabel* l, const QString& cor, const QString& texto = QStringLiteral(
 
 const QLocale kBrasil(QLocale::Portuguese, QLocale::Brazil);
 
+// A number's plain text as the workstation writes it: decimal comma, no thousands separator.
+QString textoDoNumero(double v)
+{
+    QLocale l = kBrasil;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+
 // The columns of the stored row an alteration writes (its own rules keep the rest).
 QStringList colunasGravadasPreCadReceb()
 {
@@ -945,7 +953,7 @@ void frmZIRPreCadReceb::grdAvariasClique()
         if (!d)
             return;
         if (d->quant)
-            lblQtd->setText(kBrasil.toString(*d->quant, 'g', 15));
+            lblQtd->setText(textoDoNumero(*d->quant));
         if (d->comprimento)
             lblComprimento->setText(decimal(d->comprimento));
         if (d->largura)

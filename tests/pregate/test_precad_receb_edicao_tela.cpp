@@ -682,6 +682,11 @@ TEST_P(TelaEdicaoPreCadReceb, QuantidadeViaAppEImpressaoSemArmador)
     emit grade->cellClicked(0, 2);
     processa();
     EXPECT_EQ(texto(f, "lblQtd"), QStringLiteral("2,5"));
+    // The quantity's own text: no thousands separator (it is not a formatted column).
+    executa(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_QUANT = 1234.5 WHERE ITES_ITEM = 1"));
+    emit grade->cellClicked(0, 2);
+    processa();
+    EXPECT_EQ(texto(f, "lblQtd"), QStringLiteral("1234,5"));
 
     // The line's pair emptied: nothing chosen.
     principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb"))->close();
