@@ -613,6 +613,8 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .tabela = QStringLiteral("CNTR_RUN"),
      .campoId = QStringLiteral("CRUN_ID"),
      .colunas = manutencao::frmManutSaida::colunasCorrigidas(),
+     // The correction of a shipment release writes the export seal and the reefer readings null.
+     .reescritas = {QStringLiteral("LACRE_EXPORT"), QStringLiteral("TEMPERATURA"), QStringLiteral("UMIDIDADE"), QStringLiteral("VENTILACAO")},
      .semeia = [](ContextoIdaEVolta& x) { return semeiaVisitasDeSaida(x.c); },
      .abre = [](ContextoIdaEVolta&) -> QWidget* { return new QWidget; },
      .mostra = abreCorrecaoDaVisita<manutencao::frmManutSaida>,
@@ -969,11 +971,7 @@ std::vector<TelaIdaEVolta> telasPortaria()
     const DoCatalogo kDoCatalogo[] = {
         // A correction opens a released visit only, a shipment's with its voyage, and asks for the
         // voyage of a discharge.
-        {"ManutencaoSaida", {}, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT"}), l({"frmManutSaida"}), {},
-         {{QStringLiteral("LACRE_EXPORT"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nulo no lacre de exportação")},
-          {QStringLiteral("TEMPERATURA"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a temperatura")},
-          {QStringLiteral("UMIDIDADE"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a umidade")},
-          {QStringLiteral("VENTILACAO"), QStringLiteral("gravada sem mudar, a correção da saída de um dry guarda nula a ventilação")}}},
+        {"ManutencaoSaida", {}, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT"}), l({"frmManutSaida"})},
         {"ManutencaoEntrada", {}, {}, l({"DATA_IN", "VIAGEM_IN"}), l({"frmManutEntrada"})},
         {"DescargaCorrecao", {}, {}, entrada, l({"frmRecDescVazios"})},
         // The transfer's document is one of the registered transfers.
