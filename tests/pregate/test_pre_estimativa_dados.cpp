@@ -179,6 +179,43 @@ TEST_P(PreEstimativaDados, LinhasELavagemDoPreCadastro)
                                                  "MSCU1234565|Item WSH - Talvik|Alteracao|EVA|Item Estimativa_Pre"}));
 }
 
+// Changing a stored line rewrites what the editor shows and nothing else: its status and number stay,
+// an upgrade kind and value the editor never shows stay, an unticked upgrade box clears the flag, the
+// paying party is stored as typed, and the total is the two charged values added.
+TEST_P(PreEstimativaDados, AlteracaoDaLinhaGuardaStatusNumeroEUpgrade)
+{
+    const qint64 precad = devolucao();
+    const qint64 esmt = dados::salvaPreEstimativa(db(), primeiraGravacao(precad)).esmtId;
+    dados::GravacaoLinhaPre nova = linha(esmt, precad);
+    nova.adicional = true;
+    const dados::ResultadoLinhaPre a = dados::gravaLinhaPreEstimativa(db(), nova);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ITES_ROZ FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a.itesId}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ITES_ADICIONAL FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a.itesId}).toString(), "T");
+    executa(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_STATUS = 'E', ITES_ROZ = 'F', ITES_ROZ_VALOR = 12.5 WHERE ITES_ID = ?"),
+            {a.itesId});
+
+    dados::GravacaoLinhaPre de = linha(esmt, precad);
+    de.itesId = a.itesId;
+    de.adicional = false;
+    de.responsavel = QStringLiteral("I");
+    de.vlrHhCb = 7.25;
+    de.vlrMatCb = 3.5;
+    const dados::ResultadoLinhaPre b = dados::gravaLinhaPreEstimativa(db(), de);
+    EXPECT_FALSE(b.inclusao);
+    EXPECT_EQ(b.itesId, a.itesId);
+    db::Leitor l = db().le(QStringLiteral("SELECT ITES_STATUS, ITES_ITEM, ITES_ROZ, ITES_ROZ_VALOR, ITES_ADICIONAL, ITES_RESPONSAVEL, "
+                                          "ITES_VLR_TOT_GERAL FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"),
+                           {a.itesId});
+    ASSERT_TRUE(l.proxima());
+    EXPECT_EQ(l.texto(QStringLiteral("ITES_STATUS")).trimmed(), "E");
+    EXPECT_EQ(l.inteiro(QStringLiteral("ITES_ITEM")), a.item);
+    EXPECT_EQ(l.texto(QStringLiteral("ITES_ROZ")).trimmed(), "F");
+    EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_ROZ_VALOR")), 12.5);
+    EXPECT_TRUE(l.nulo(QStringLiteral("ITES_ADICIONAL")));
+    EXPECT_EQ(l.texto(QStringLiteral("ITES_RESPONSAVEL")).trimmed(), "I");
+    EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_VLR_TOT_GERAL")), 10.75);
+}
+
 // The line detail: codes with their names, the service from the line's own service or from its
 // price-table item; a line whose item is not in the table is not found that way.
 TEST_P(PreEstimativaDados, DetalheDaLinha)
