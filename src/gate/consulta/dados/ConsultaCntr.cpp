@@ -14,17 +14,6 @@ QString apara(const db::Leitor& l, const QString& coluna)
     return l.texto(coluna).trimmed();
 }
 
-// A decimal column as the workstation writes a number, without grouping ("2200", "2200,5"); empty
-// when null: what a label shows of a stored tare or payload.
-QString numeroDaEstacao(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return {};
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(l.numero(coluna), 'g', 15);
-}
-
 }  // namespace
 
 std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId, DepositoDaVisita deposito)
@@ -183,6 +172,17 @@ QList<arquivos::ArquivoArmazenado> fotosDaConsulta(db::Connection& c, qint64 pre
     // lists the same two sets.
     r += fotosDaLiberacaoExportacao(c, crunId, pastaFotosDepot);
     return r;
+}
+
+// A decimal column as the workstation writes a number, without grouping ("2200", "2200,5"); empty
+// when null.
+QString numeroDaEstacao(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return {};
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(l.numero(coluna), 'g', 15);
 }
 
 }  // namespace qv::dados

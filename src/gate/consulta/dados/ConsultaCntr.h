@@ -10,6 +10,7 @@
 
 #include "platform/arquivos/ArquivosFotos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Leitor.h"
 #include "repair/dados/EstimativaTela.h"
 
 #include <QDateTime>
@@ -81,5 +82,9 @@ TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas, LinhaSemStatu
 // of the visit, and, when the depot has a photo folder, the visit's checklist photos below it. Each
 // set is distinct in itself; a photo of both the pre-registration and the visit comes twice.
 QList<arquivos::ArquivoArmazenado> fotosDaConsulta(db::Connection& c, qint64 precadId, qint64 crunId, const QString& pastaFotosDepot);
+
+// A decimal column as the workstation writes a number, without grouping ("2200", "2200,5"); empty
+// when null: what the inquiry's and the tracking's labels show of a stored tare or payload.
+QString numeroDaEstacao(const db::Leitor& l, const QString& coluna);
 
 }  // namespace qv::dados

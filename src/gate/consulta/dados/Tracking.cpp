@@ -1,5 +1,7 @@
 #include "gate/consulta/dados/Tracking.h"
 
+#include "gate/consulta/dados/ConsultaCntr.h"
+
 #include "common/dados/Listas.h"
 #include "platform/db/Leitor.h"
 
@@ -14,17 +16,6 @@ namespace {
 QString apara(const db::Leitor& l, const QString& coluna)
 {
     return l.texto(coluna).trimmed();
-}
-
-// A decimal column as the workstation writes a number, without grouping ("2200", "2200,5"); empty
-// when null: what a label shows of a stored tare or payload.
-QString numeroDaEstacao(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return {};
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(l.numero(coluna), 'g', 15);
 }
 
 // A LIKE pattern that finds the key as typed: its own wildcards are escaped.
