@@ -54,12 +54,6 @@ void FormLiberacaoExportacao::poeGuardado(ParCodigoNome* par, const QString& cod
     preenchimento_->preenche(par, QVariant(codigo), modo);
 }
 
-QString FormLiberacaoExportacao::textoGuardado(const QWidget* caixa, const QString& lido) const
-{
-    const QVariant v = preenchimento_->texto(caixa, lido);
-    return v.isNull() ? lido : v.toString();
-}
-
 void FormLiberacaoExportacao::poeUnidade()
 {
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));

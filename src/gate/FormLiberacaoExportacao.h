@@ -80,8 +80,6 @@ protected:
     void poeGuardado(QLineEdit* caixa, const QString& valor, Preenchimento::Modo modo);
     void poeGuardado(QLabel* rotulo, const QString& valor, Preenchimento::Modo modo);
     void poeGuardado(ParCodigoNome* par, const QString& codigo, Preenchimento::Modo modo);
-    // The save's read of a box: the stored text while the box still shows its fill, else `lido`.
-    QString textoGuardado(const QWidget* caixa, const QString& lido) const;
 
     // The first row of the frame's grid: the container number (F4 pastes the last number into it), its
     // type and its tare.

@@ -812,12 +812,6 @@ bool FormLiberacaoLeasing::confereMomentoAoGravar(QDateTime& saida)
     return confereSaidaAoGravar(*data, prazos_, saida);
 }
 
-QString FormLiberacaoLeasing::textoGuardado(const QWidget* caixa, const QString& lido) const
-{
-    const QVariant v = preenchimento_->texto(caixa, lido);
-    return v.isNull() ? lido : v.toString();
-}
-
 void FormLiberacaoLeasing::preencheLiberacao(dados::LiberacaoDaTela& l, const QDateTime& saida) const
 {
     l.numero = numeroLembrado_;

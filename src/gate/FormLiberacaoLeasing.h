@@ -145,9 +145,6 @@ protected:
     bool confereDataDoPreCadastro(const QDateTime& saida);
     // The common fields of the record every release hands its save.
     void preencheLiberacao(dados::LiberacaoDaTela& l, const QDateTime& saida) const;
-    // A text box as the save reads it: the stored text whole while the box still shows what the
-    // correction filled it with, else `lido`.
-    QString textoGuardado(const QWidget* caixa, const QString& lido) const;
     // The clearing after a committed release (with "Fixar os dados" per screen).
     void limpaAposGravar();
 

@@ -539,4 +539,10 @@ QStringList avisosDoNumero(const QString& numero)
     return avisos;
 }
 
+QString FormPortaria::textoGuardado(const QWidget* caixa, const QString& lido) const
+{
+    const QVariant v = preenchimento_->texto(caixa, lido);
+    return v.isNull() ? lido : v.toString();
+}
+
 }  // namespace qv::portaria

@@ -56,6 +56,9 @@ public:
     enum class Recibo { Entrada, EntradaPrevia, EntradaLocacao, EntradaLeasing, Saida, SaidaVendaLocacao, SaidaModelo2, SaidaLocacao };
 
 protected:
+    // A text box as the save reads it: the stored text whole while the box still shows what a look-up
+    // filled it with, else `lido`.
+    QString textoGuardado(const QWidget* caixa, const QString& lido) const;
     FormPortaria(QWidget* pai, const QString& nome, const QString& titulo, const QString& moldura = QStringLiteral("Recebimento"));
 
     // --- building the screen

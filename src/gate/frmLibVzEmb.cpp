@@ -783,19 +783,14 @@ bool frmLibVzEmb::confereGravacao()
     l.termId = terminal_->id().toLongLong();
     l.portId = porto_->id().toLongLong();
     l.navId = navio_->id().toLongLong();
-    // A box still showing what a look-up filled gives the stored text whole.
-    const auto guardado = [this](const QWidget* caixa, const QString& lido) {
-        const QVariant v = preenchimento_->texto(caixa, lido);
-        return v.isNull() ? lido : v.toString();
-    };
-    l.viagem = guardado(txtViagem, txtViagem->text());
-    l.solicitacao = guardado(txtDoc, txtDoc->text());
-    l.placa = guardado(txtPlaca, txtPlaca->text());
-    l.cpf = guardado(txtRg, txtRg->text());
-    l.motorista = guardado(txtMotorista, txtMotorista->text());
-    l.observacao = guardado(txtObs, txtObs->toPlainText());
-    l.lacrePorta = guardado(txtLacreTerm, txtLacreTerm->text());
-    l.lacreMaquina = guardado(txtLacreMaqui, txtLacreMaqui->text());
+    l.viagem = textoGuardado(txtViagem, txtViagem->text());
+    l.solicitacao = textoGuardado(txtDoc, txtDoc->text());
+    l.placa = textoGuardado(txtPlaca, txtPlaca->text());
+    l.cpf = textoGuardado(txtRg, txtRg->text());
+    l.motorista = textoGuardado(txtMotorista, txtMotorista->text());
+    l.observacao = textoGuardado(txtObs, txtObs->toPlainText());
+    l.lacrePorta = textoGuardado(txtLacreTerm, txtLacreTerm->text());
+    l.lacreMaquina = textoGuardado(txtLacreMaqui, txtLacreMaqui->text());
     l.handlingLivre = chkHandling->isChecked();
     l.precadId = precadId_;
     l.bkgId = bkgId_;

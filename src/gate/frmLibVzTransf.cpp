@@ -602,25 +602,20 @@ bool frmLibVzTransf::confereGravacao()
     l.transpId = mot->transportadora->id().toLongLong();
     l.termId = terminal_->id().toLongLong();
     l.portId = porto_->id().toLongLong();
-    // A box still showing what a look-up filled gives the stored text whole.
-    const auto guardado = [this](const QWidget* caixa, const QString& lido) {
-        const QVariant v = preenchimento_->texto(caixa, lido);
-        return v.isNull() ? lido : v.toString();
-    };
-    l.placa = guardado(mot->txtPlaca, mot->txtPlaca->text());
-    l.cpf = guardado(mot->txtRg, mot->txtRg->text());
-    l.motorista = guardado(mot->txtMotorista, mot->txtMotorista->text());
-    l.observacao = guardado(txtObs, txtObs->toPlainText());
-    l.lacrePorta = guardado(txtLacreTerm, txtLacreTerm->text());
-    l.lacreMaquina = guardado(txtLacreMaqui, txtLacreMaqui->text());
-    l.lacreVent = guardado(txtLacreVent, txtLacreVent->text());
+    l.placa = textoGuardado(mot->txtPlaca, mot->txtPlaca->text());
+    l.cpf = textoGuardado(mot->txtRg, mot->txtRg->text());
+    l.motorista = textoGuardado(mot->txtMotorista, mot->txtMotorista->text());
+    l.observacao = textoGuardado(txtObs, txtObs->toPlainText());
+    l.lacrePorta = textoGuardado(txtLacreTerm, txtLacreTerm->text());
+    l.lacreMaquina = textoGuardado(txtLacreMaqui, txtLacreMaqui->text());
+    l.lacreVent = textoGuardado(txtLacreVent, txtLacreVent->text());
     l.handlingLivre = chkHandling->isChecked();
     l.precadId = placaDoPreCadastro_ == mot->txtPlaca->text() ? precadId_ : 0;
     l.agId = l.precadId > 0 ? agId_ : 0;
     l.bkgId = bkgId_;
-    l.documento = guardado(txtDoc, txtDoc->text());
+    l.documento = textoGuardado(txtDoc, txtDoc->text());
     l.bkgNumero = txtDoc->text().trimmed();
-    l.solicitacao = guardado(txtSolicServ, txtSolicServ->text());
+    l.solicitacao = textoGuardado(txtSolicServ, txtSolicServ->text());
     l.usuario = sessao().UsuarioLogin;
     gravada_ = dados::TransferenciaLiberada{};
     return true;
