@@ -924,13 +924,7 @@ void ampliaDigitadosPortaria(CaixaDigitada& cx, bool comLetras)
     switch (cx.tipo) {
     case CaixaDigitada::Tipo::Numero:
         junta(kNumerosDigitados, kNumerosAmpliados);
-        cx.esperado = [base, comLetras](const QString& t) -> QVariant {
-            if (t == QLatin1String("1e3"))
-                return comLetras ? 1000.0 : 13.0;
-            if (t == QLatin1String(" 5 "))
-                return 5.0;
-            return kNumerosAmpliados.contains(t) ? QVariant() : base(t);
-        };
+        cx.esperado = numeroAmpliado(base, comLetras);
         break;
     case CaixaDigitada::Tipo::Data:
         junta(kDatasDigitadas, kDatasAmpliadas);

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <functional>
 
 namespace qv::test {
 
@@ -31,6 +32,20 @@ inline QVariant lidoComZeroNaFrenteAmpliado(const QString& t)
     if (t == QLatin1String(" 5 "))
         return 5.0;
     return lidoComZeroNaFrente(t);
+}
+
+// A number box's reading of the texts above beside its own list (`base`): a box whose keys let no letter
+// in gets "1e3" as "13", one that takes letters (`comLetras`) reads it as 1000; outer blanks are read
+// away; a doubled or misplaced separator and a trailing sign make no number (a refusal).
+inline std::function<QVariant(const QString&)> numeroAmpliado(std::function<QVariant(const QString&)> base, bool comLetras)
+{
+    return [base = std::move(base), comLetras](const QString& t) -> QVariant {
+        if (t == QLatin1String("1e3"))
+            return comLetras ? 1000.0 : 13.0;
+        if (t == QLatin1String(" 5 "))
+            return 5.0;
+        return kNumerosAmpliados.contains(t) ? QVariant() : base(t);
+    };
 }
 
 // A "dd/MM/yyyy" text as a date, or a null QVariant (a refusal) when it names no day.
