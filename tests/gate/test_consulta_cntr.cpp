@@ -199,6 +199,8 @@ TEST_P(ConsultaCntr, ShowsTheNewestRevisionItsLinesInItemOrderAndTheTotals)
 {
     const LocalDaEstacao brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     visitaComEstimativa();
+    // Only item 2 has a labour cost; the others' is null.
+    executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_VLR_TOT_HORAS = 12.5 WHERE ITES_ITEM = 2"));
     procura(QStringLiteral("mscu1234'") + numero.mid(8) + QStringLiteral(" "));
 
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -221,6 +223,8 @@ TEST_P(ConsultaCntr, ShowsTheNewestRevisionItsLinesInItemOrderAndTheTotals)
     // The lines have a quantity and no measures: a null measure shows an empty cell.
     EXPECT_EQ(grade->item(0, 6)->text() + QLatin1Char('|') + grade->item(0, 8)->text() + QLatin1Char('|') + grade->item(0, 9)->text(),
               QStringLiteral("2,00||"));
+    // "Lab.Cost.$": a null labour cost shows an empty cell too.
+    EXPECT_EQ(grade->item(0, 10)->text() + QLatin1Char('|') + grade->item(1, 10)->text(), QStringLiteral("|12,50"));
 
     // The cancelled line counts nowhere; the upgrade line only in its own row.
     EXPECT_EQ(totais(QStringLiteral("(0)")), (QStringList{QStringLiteral("2,50"), QStringLiteral("100,00"), QStringLiteral("50,50"), QStringLiteral("150,50")}));

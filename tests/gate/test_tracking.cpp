@@ -295,6 +295,8 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     linha(r1, nova, 6, QString(), QStringLiteral("T"), QStringLiteral("C"), 400, 0);
     // Any other mark makes an upgrade line too, whoever pays it.
     linha(r1, nova, 7, QStringLiteral("O"), QStringLiteral("S"), QStringLiteral("C"), 8, 2);
+    // Only the second line has a labour cost; the others' is null.
+    executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_VLR_TOT_HORAS = 12.5 WHERE ESMT_ID = ? AND ITES_ITEM = 2"), {r1});
 
     procura(0, numero);
     ASSERT_EQ(listadas(), (QList<qint64>{nova, velha}));
@@ -319,8 +321,9 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     // The lines have a quantity and no length: a null measure shows an empty cell.
     const QTableWidget* linhas = acha<QTableWidget>(in, QStringLiteral("grdAvarias"));
     EXPECT_EQ(linhas->item(0, 5)->text() + QLatin1Char('|') + linhas->item(0, 7)->text(), QStringLiteral("1,00|"));
-    // "Total$" shows the stored amount unformatted.
+    // "Total$" shows the stored amount unformatted; a null labour cost shows an empty cell.
     EXPECT_EQ(linhas->item(0, 10)->text(), QStringLiteral("150,5"));
+    EXPECT_EQ(linhas->item(0, 9)->text() + QLatin1Char('|') + linhas->item(1, 9)->text(), QStringLiteral("|12,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(0)"), QStringLiteral("150,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(1)"), QStringLiteral("40,00"));
     EXPECT_EQ(texto(in, "lblTotGeral(2)"), QStringLiteral("190,50"));

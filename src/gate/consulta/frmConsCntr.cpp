@@ -400,7 +400,7 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
         const QStringList celulas = {QStringLiteral("%1").arg(l.item, 5, 10, QLatin1Char('0')), l.status, l.adicional, l.servCode, l.localCode,
                                      l.damagCode, local(l.quant, l.nulo.quant), local(l.horas, l.nulo.horas),
                                      local(l.comprimento, l.nulo.comprimento), local(l.largura, l.nulo.largura),
-                                     est::valorLocal(l.vlrHoras), local(l.vlrGeral, l.nulo.geral)};
+                                     local(l.vlrHoras, l.nulo.vlrHoras), local(l.vlrGeral, l.nulo.geral)};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }

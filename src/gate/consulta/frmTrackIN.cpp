@@ -402,7 +402,7 @@ void frmTrackIN::preencheEstimativa(const LeituraTrackIN& l)
         const QStringList celulas = {QStringLiteral("%1").arg(x.item, 5, 10, QLatin1Char('0')), x.status, x.servCode, x.localCode,
                                      x.damagCode, est::valor(x.quant, x.nulo.quant), est::valor(x.horas, x.nulo.horas),
                                      est::valor(x.comprimento, x.nulo.comprimento), est::valor(x.largura, x.nulo.largura),
-                                     est::valor(x.vlrHoras), x.nulo.geral ? QString() : est::numeroDoBanco(x.vlrGeral), x.adicional};
+                                     est::valor(x.vlrHoras, x.nulo.vlrHoras), x.nulo.geral ? QString() : est::numeroDoBanco(x.vlrGeral), x.adicional};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }

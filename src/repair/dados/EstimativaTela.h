@@ -136,7 +136,7 @@ struct LinhaDaGrade {
            vlrGeral = 0;
     // Which of the grid's number columns are null (read as 0 above): a grid shows them empty.
     struct {
-        bool quant = false, comprimento = false, largura = false, horas = false, geral = false;
+        bool quant = false, comprimento = false, largura = false, horas = false, vlrHoras = false, geral = false;
     } nulo;
 };
 // The revision's lines of the visit (every status), with service, damage and location, by item.

@@ -48,7 +48,7 @@ QList<LinhaDaGrade> linhasDaGrade(db::Connection& c, const QString& tabela, cons
         x.vlrGeral = n("ITES_VLR_TOT_GERAL");
         x.nulo = {.quant = l.nulo(QStringLiteral("ITES_QUANT")), .comprimento = l.nulo(QStringLiteral("ITES_COMPRIMENTO")),
                   .largura = l.nulo(QStringLiteral("ITES_LARGURA")), .horas = l.nulo(QStringLiteral("ITES_QTD_HORAS")),
-                  .geral = l.nulo(QStringLiteral("ITES_VLR_TOT_GERAL"))};
+                  .vlrHoras = l.nulo(QStringLiteral("ITES_VLR_TOT_HORAS")), .geral = l.nulo(QStringLiteral("ITES_VLR_TOT_GERAL"))};
         r.append(x);
     }
     return r;
