@@ -68,7 +68,11 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
     for (ParCodigoNome* p : {navio_, mot->transportadora, cliente_})
         p->brancosContamComoTexto();
 
-    aoPerderFoco(txtBkg, [this](QWidget*) { confereBooking(); });
+    // Leaving the booking box for Sair checks nothing.
+    aoPerderFoco(txtBkg, [this](QWidget* novoFoco) {
+        if (novoFoco != cmdSair)
+            confereBooking();
+    });
     txtBkg->setEnabled(false);
     abreTela();
 }

@@ -459,8 +459,9 @@ TEST_P(DevolucaoExportacao, AnImpossibleMonthOfManufactureIsRefused)
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_ID = ?"), {r.cntrId}).toDate(), QDate(2019, 5, 1));
 }
 
-// Leaving the plate or the CPF box for Sair checks nothing; leaving it for another field does.
-TEST_P(DevolucaoExportacao, ThePlateAndCpfChecksDoNothingOnTheWayToSair)
+// Leaving the plate, the CPF or the booking box for Sair checks nothing; leaving it for another field
+// does.
+TEST_P(DevolucaoExportacao, ThePlateCpfAndBookingChecksDoNothingOnTheWayToSair)
 {
     const struct {
         const char* caixa;
@@ -472,11 +473,15 @@ TEST_P(DevolucaoExportacao, ThePlateAndCpfChecksDoNothingOnTheWayToSair)
         {"txtPlaca", "XYZ9A88", "txtMGW", {QStringLiteral("Placa do Caminhão (XYZ9A88) não esta no Pre-Cadastro !")}},
         {"txtRg", "123", "cmdSair", {}},
         {"txtRg", "123", "txtMotorista", {QStringLiteral("Numero do CPF invalido !")}},
+        {"txtBkg", "", "cmdSair", {}},
+        {"txtBkg", "", "txtMGW", {QStringLiteral("Favor Digitar o Numero do Booking !")}},
     };
     abreDevolucao();
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.caixa) + " -> " + c.destino);
         clica(tela, QStringLiteral("cmdLimpar"));
+        // The booking box opens only for a unit whose release the container check found.
+        acha<QLineEdit>(tela, QString::fromLatin1(c.caixa))->setEnabled(true);
         prompts.limpa();
         preenche(QString::fromLatin1(c.caixa), QString::fromLatin1(c.valor), QString::fromLatin1(c.destino));
         EXPECT_EQ(prompts.textos(), c.mensagens);

@@ -1,12 +1,14 @@
 // The gate-in screen's shape on its two forms (frmRecDescVazios, frmRecTransVz), on both engines: the
-// driver's CPF check and the blocked-driver notice, the plate and schedule driver, the type rule for
+// plate and CPF checks on the way to Sair beside the return gate-ins', the driver's CPF check and the blocked-driver notice, the plate and schedule driver, the type rule for
 // short numbers, the date and time checks, the code boxes, the clearing with and without "Fixar os
 // dados", and the server's clock at load.
 #include "TelaPortaria.h"
 
 #include "gate/dados/Visitas.h"
+#include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
+#include "gate/frmRecVzExp.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -87,6 +89,44 @@ TEST_P(TelaEntrada, TheDriverCheckOfBothForms)
         EXPECT_FALSE(gravarAtivo());
         preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
         EXPECT_TRUE(gravarAtivo());
+    }
+}
+
+// Leaving the plate or the CPF box for Sair: the discharge and the road-transfer gate-ins check them
+// as for any other control, the import and export returns check nothing.
+TEST_P(TelaEntrada, ThePlateAndCpfChecksOnTheWayToSairFollowEachScreen)
+{
+    enum Tela { Descarga, Transferencia, Importacao, Exportacao };
+    const struct {
+        Tela tela;
+        const char* caixa;
+        const char* valor;
+        QStringList mensagens;
+    } casos[] = {
+        {Descarga, "txtPlaca", "XYZ", {QStringLiteral("Placa Invalida !")}},
+        {Descarga, "txtRg", "123", {QStringLiteral("Por favor selecione a Transportadora !")}},
+        {Transferencia, "txtPlaca", "XYZ", {QStringLiteral("Placa Invalida !")}},
+        {Transferencia, "txtRg", "123", {QStringLiteral("Numero do CPF invalido !")}},
+        {Importacao, "txtPlaca", "XYZ", {}},
+        {Importacao, "txtRg", "123", {}},
+        {Exportacao, "txtPlaca", "XYZ", {}},
+        {Exportacao, "txtRg", "123", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tela) + " " + c.caixa);
+        delete tela;
+        tela = nullptr;
+        switch (c.tela) {
+        case Descarga: abre<frmRecDescVazios>(); break;
+        case Transferencia: abre<frmRecTransVz>(); break;
+        case Importacao: abre<frmRecDescImpNew>(); break;
+        case Exportacao: abre<frmRecVzExp>(); break;
+        }
+        prompts.limpa();
+        preenche(QString::fromLatin1(c.caixa), QString::fromLatin1(c.valor), QStringLiteral("cmdSair"));
+        EXPECT_EQ(prompts.textos(), c.mensagens);
+        if (c.mensagens.isEmpty())
+            EXPECT_EQ(texto(QString::fromLatin1(c.caixa)), QString::fromLatin1(c.valor));
     }
 }
 
