@@ -1,6 +1,7 @@
 // The sub-leasing release (frmLibVzSubLeasing) on the real form and both engines: the unit with its
 // "SUL" pre-registration and LEN/booking document saved in one go and its receipt read back, the
-// document checks (a balance of exactly 0 refused, a refused document never saved), the correction of
+// document checks (a balance of exactly 0 refused, a refused document never saved, the document check
+// deciding Gravar after an open instruction here and on the off-hire release), the correction of
 // a released unit, and both leasing forms opened from the main menu.
 #include "TelaLiberacaoLeasing.h"
 
@@ -95,6 +96,54 @@ TEST_P(LiberacaoSubLeasing, AReleaseWithItsPreRegistrationAndDocumentMovesBothBa
 // disabled); a document refused for one unit is not taken by the next unit's save, which checks it
 // again while the box still shows it and writes nothing. A negative balance passes the check and the
 // save refuses it with the booking's balance message.
+// On the off-hire and sub-leasing releases an open active instruction only switches Gravar off: the
+// document check that runs after it decides, and a document accepted then lets the unit go (unlike the
+// on-hire release, which never saves a unit its container check refused).
+TEST_P(LiberacaoSubLeasing, AfterAnOpenInstructionTheDocumentCheckDecidesGravar)
+{
+    const struct {
+        const char* caso;
+        const char* dez;
+        const char* placa;
+        bool offHire;
+    } casos[] = {
+        {"off-hire", "MSCU300001", "QWE1A23", true},
+        {"sub-leasing", "MSCU300002", "QWE1A24", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = numeroComDigito(QString::fromLatin1(c.dez));
+        const qint64 crun = noDeposito(numero);
+        executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) "
+                               "SELECT CNTR_ID, 'VER', 'T', 'F' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                {crun});
+        const qint64 bkg = booking(QStringLiteral("DOC-") + QString::fromLatin1(c.dez), kLinha, c.offHire ? 4 : 2);
+        preCadastroLib({.tipo = c.offHire ? QStringLiteral("OFF") : QStringLiteral("SUL"), .bkgId = bkg, .placa = QString::fromLatin1(c.placa)});
+        if (c.offHire)
+            abre<frmLibVzOffHire>();
+        else
+            abre<frmLibVzSubLeasing>();
+        digitaNumero(numero);
+        EXPECT_FALSE(gravar()->isEnabled());
+        volta();
+        digitaPlaca(QString::fromLatin1(c.placa));
+        EXPECT_EQ(form()->documentoLembrado(), bkg);
+        EXPECT_TRUE(gravar()->isEnabled());
+        if (c.offHire)
+            preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+        else
+            digitaLocatario();
+        umMinutoAtras();
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("T"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong(), bkg);
+        fechaAvulsas();
+        delete tela;
+        tela = nullptr;
+    }
+}
+
 TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
 {
     noDeposito();
