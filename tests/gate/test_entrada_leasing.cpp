@@ -651,6 +651,38 @@ TEST_P(EntradaLeasingTela, CarriersDriversAndThePlateMessageOfEachScreen)
     }
 }
 
+// Which register rows the driver box finds by the CPF: on-hire and off-hire a row whose MOTO_ATIVO is
+// empty, whatever MOTO_COMPLETED holds; the rental return any row.
+TEST_P(EntradaLeasingTela, TheDriverBoxFindsByTheRegistersActiveFlag)
+{
+    const struct {
+        const char* cpf;
+        const char* ativo;
+        const char* removido;
+        bool achadoNoLeasing;
+    } casos[] = {
+        {"11144477735", nullptr, "T", true},
+        {"52998224725", "F", nullptr, false},
+    };
+    for (const auto& c : casos)
+        executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_NOME, MOTO_ATIVO, MOTO_COMPLETED) VALUES (?, ?, ?, ?)"),
+                {QString::fromLatin1(c.cpf), QStringLiteral("MOTORISTA ") + QString::fromLatin1(c.cpf),
+                 c.ativo ? QVariant(QString::fromLatin1(c.ativo)) : QVariant(QMetaType::fromType<QString>()),
+                 c.removido ? QVariant(QString::fromLatin1(c.removido)) : QVariant(QMetaType::fromType<QString>())});
+    for (const int tipo : {0, 1, 2}) {
+        abreTela(tipo);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + c.cpf);
+            acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->clear();
+            prompts.limpa();
+            preenche(QStringLiteral("txtRg"), QString::fromLatin1(c.cpf), QStringLiteral("txtObs"));
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(texto(QStringLiteral("txtMotorista")),
+                      c.achadoNoLeasing || tipo == 2 ? QStringLiteral("MOTORISTA ") + QString::fromLatin1(c.cpf) : QString());
+        }
+    }
+}
+
 // The driver box of each screen: on-hire and off-hire drop only the apostrophes, say nothing on an empty
 // box and refuse a CPF of any other length by its message alone; the rental return drops the
 // punctuation and empties the name with an invalid CPF.
