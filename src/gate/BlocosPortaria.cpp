@@ -262,7 +262,9 @@ void BlocoMotorista::confereCpf()
     }
     if (gravar_)
         gravar_->setEnabled(true);
-    const std::optional<dados::MotoristaAtivo> m = todosMotoristas_ ? dados::motoristaDoCpf(banco(), cpf) : dados::motoristaAtivo(banco(), cpf);
+    const std::optional<dados::MotoristaAtivo> m = procura_ == Procura::Todos    ? dados::motoristaDoCpf(banco(), cpf)
+                                                   : procura_ == Procura::Ativos ? dados::motoristaNaoDesativado(banco(), cpf)
+                                                                                 : dados::motoristaAtivo(banco(), cpf);
     if (!m) {
         if (!avisaNaoCadastrado_)
             return;

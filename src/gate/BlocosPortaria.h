@@ -157,9 +157,10 @@ public:
     void avisaCpfNaoCadastrado(bool avisa) { avisaNaoCadastrado_ = avisa; }
     // An invalid CPF empties the name box too (else the name stays).
     void limpaNomeComCpfInvalido(bool limpa) { limpaNomeInvalido_ = limpa; }
-    // The driver is looked up among every row of the register (deactivated ones too), not only the
-    // active drivers.
-    void procuraTodosMotoristas(bool todos) { todosMotoristas_ = todos; }
+    // Which rows of the register answer the CPF: the active drivers not removed (MOTO_ATIVO and
+    // MOTO_COMPLETED empty), the active ones whatever MOTO_COMPLETED holds, or every row.
+    enum class Procura { AtivosNaoRemovidos, Ativos, Todos };
+    void procuraMotoristas(Procura p) { procura_ = p; }
     // The title of the plate's own "Placa Invalida !".
     void tituloDaPlaca(const QString& titulo) { tituloPlaca_ = titulo; }
     // Leaving the CPF box for `sair` (the screen's Sair button) checks nothing.
@@ -167,6 +168,16 @@ public:
     // The CPF check drops "-", "." and blanks besides the apostrophes (off: only the apostrophes, so a
     // CPF typed with its punctuation is tested as typed).
     void tiraPontuacaoDoCpf(bool tira) { tiraPontuacao_ = tira; }
+
+    // The save's CPF check (FormPortaria::confereCpfAoGravar): the refusal of a CPF box empty after
+    // trimming ("Por favor digite o CPF do Motorista !" unless set), and whether the save tests the CPF
+    // with ValidaCPF at all. The test takes the box's text as typed, so blanks around the number make it
+    // invalid; an invalid CPF is offered to the clerk as on leaving the box when perguntaCpfInvalido is on.
+    void cpfVazioAoGravar(const QString& mensagem) { cpfVazioAoGravar_ = mensagem; }
+    void validaCpfAoGravar(bool valida) { validaAoGravar_ = valida; }
+    const QString& cpfVazioAoGravar() const { return cpfVazioAoGravar_; }
+    bool validaCpfAoGravar() const { return validaAoGravar_; }
+    bool perguntaCpfInvalido() const { return perguntaInvalido_; }
 
     // Empties plate, CPF and name (the carrier is the form's to keep or clear).
     void limpa();
@@ -181,10 +192,12 @@ private:
     bool perguntaInvalido_ = false;
     bool avisaNaoCadastrado_ = true;
     bool limpaNomeInvalido_ = false;
-    bool todosMotoristas_ = false;
+    Procura procura_ = Procura::AtivosNaoRemovidos;
     bool tiraPontuacao_ = true;
     QPointer<QWidget> sair_;
     QString tituloPlaca_ = QStringLiteral("Importante !");
+    QString cpfVazioAoGravar_ = QStringLiteral("Por favor digite o CPF do Motorista !");
+    bool validaAoGravar_ = true;
 };
 
 // The movement's date and time: rozDTPEntrada ("##/##/####") and rozHora ("##:##"), proposed from the

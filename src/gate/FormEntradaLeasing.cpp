@@ -53,6 +53,9 @@ FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const 
     mot->txtCodTransp->setMaxLength(11);
     // The CPF loses only its apostrophes: one typed with its punctuation is refused by its length.
     mot->tiraPontuacaoDoCpf(false);
+    // Only active drivers answer the CPF; MOTO_COMPLETED is not looked at.
+    mot->procuraMotoristas(BlocoMotorista::Procura::Ativos);
+    mot->cpfVazioAoGravar(QStringLiteral("Por favor digite o CPF Motorista !"));
     txtCntr = cntr->txtCntr;
     txtTpCntr = cntr->txtTpCntr;
     txtTara = cntr->txtTara;
@@ -267,12 +270,8 @@ bool FormEntradaLeasing::confereNumeroCurto(const QString& numero)
 
 bool FormEntradaLeasing::confereMotorista()
 {
-    if (mot->txtRg->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Por favor digite o CPF Motorista !"), mot->txtRg);
-    if (!ValidaCPF(mot->txtRg->text())) {
-        mot->txtRg->clear();
-        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
-    }
+    if (!confereCpfAoGravar(*mot))
+        return false;
     if (mot->txtMotorista->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
     if (mot->txtPlaca->text().trimmed().isEmpty())

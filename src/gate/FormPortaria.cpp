@@ -368,14 +368,27 @@ namespace {
 bool vazia(const QLineEdit* c) { return c->text().trimmed().isEmpty(); }
 }  // namespace
 
+bool FormPortaria::confereCpfAoGravar(BlocoMotorista& mot)
+{
+    QLineEdit* rg = mot.txtRg;
+    if (vazia(rg))
+        return recusa(mot.cpfVazioAoGravar(), rg);
+    // The number as the box holds it: blanks around it make it invalid (ValidaCPF does not trim).
+    if (!mot.validaCpfAoGravar() || ValidaCPF(rg->text()))
+        return true;
+    aviso(QStringLiteral("Numero do CPF invalido !"));
+    if (mot.perguntaCpfInvalido() &&
+        pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + rg->text().trimmed() + QStringLiteral(" ) ? ")))
+        return true;
+    rg->clear();
+    rg->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool FormPortaria::confereMotoristaAoGravar(BlocoMotorista& mot, const std::function<bool()>& antesDaPlaca)
 {
-    if (vazia(mot.txtRg))
-        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot.txtRg);
-    if (!ValidaCPF(mot.txtRg->text())) {
-        mot.txtRg->clear();
-        return recusa(QStringLiteral("Numero do CPF invalido !"), mot.txtRg);
-    }
+    if (!confereCpfAoGravar(mot))
+        return false;
     if (vazia(mot.txtMotorista))
         return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot.txtMotorista);
     if (antesDaPlaca && !antesDaPlaca())

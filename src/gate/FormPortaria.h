@@ -190,7 +190,11 @@ protected:
     // own order puts it; false after the refusal was told.
     // A time of day to the minute, as the date and time boxes show it.
     static QDateTime aoMinuto(const QDateTime& d);
-    // The driver: CPF typed and valid (an invalid one is cleared), name, plate typed and valid;
+    // The driver's CPF as the block's settings say: typed (not empty after trimming), then valid as
+    // typed ("Numero do CPF invalido !"; the box emptied and focused, or, where the block asks, kept
+    // when the clerk answers Yes to going on with it).
+    static bool confereCpfAoGravar(BlocoMotorista& mot);
+    // The driver: the CPF (confereCpfAoGravar), name, plate typed and valid;
     // `antesDaPlaca`, when given, is the form's own check between the name and the plate.
     static bool confereMotoristaAoGravar(BlocoMotorista& mot, const std::function<bool()>& antesDaPlaca = {});
     // Tare and MGW typed, the manufacture date typed and valid (an invalid one is cleared).

@@ -725,18 +725,8 @@ bool frmLibVzExp::confereGravacao()
         return recusa(QStringLiteral("Por favor informar o Exportador !"), txtCodCliente);
     if (!mot->transportadora->temEscolha())
         return recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp);
-    const QString cpf = txtRg->text().trimmed();
-    if (cpf.isEmpty())
-        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), txtRg);
-    // The CPF as typed: blanks around it make it invalid here (the question shows it trimmed).
-    if (!ValidaCPF(txtRg->text())) {
-        aviso(QStringLiteral("Numero do CPF invalido !"));
-        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? "))) {
-            txtRg->clear();
-            txtRg->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
+    if (!confereCpfAoGravar(*mot))
+        return false;
     if (txtMotorista->text().isEmpty())
         return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), txtMotorista);
     if (txtPlaca->text().isEmpty())

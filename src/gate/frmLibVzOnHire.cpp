@@ -185,12 +185,8 @@ bool frmLibVzOnHire::confereGravacao()
 {
     if (!confereUnidadeAoGravar())
         return false;
-    if (mot->txtRg->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
-    if (!ValidaCPF(mot->txtRg->text().trimmed())) {
-        mot->txtRg->clear();
-        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
-    }
+    if (!confereCpfAoGravar(*mot))
+        return false;
     if (txtNContrato->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor Digite o Numero da Reserva !"), txtNContrato);
     // A new release goes only with a reservation accepted for the number shown: one kept by "Fixar os

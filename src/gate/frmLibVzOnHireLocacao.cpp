@@ -68,7 +68,7 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
     mot->limpaNomeComCpfInvalido(true);
     // Every driver row answers the CPF, a deactivated one too: its name and id are taken, so the save
     // never writes the typed name over that driver's.
-    mot->procuraTodosMotoristas(true);
+    mot->procuraMotoristas(BlocoMotorista::Procura::Todos);
     mot->txtPlaca->setMaxLength(7);
     data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Transferencia, cmdGravar, cmdLimpar, cmdSair);
 

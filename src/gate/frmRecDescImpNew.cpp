@@ -293,16 +293,8 @@ bool frmRecDescImpNew::confereGravacao()
         return recusa(QStringLiteral("Por favor selecione o Porto de Origem !"), txtPortoOrig);
     if (!confereEscolhas({Escolha::Transportadora, Escolha::Tipo}))
         return false;
-    if (vazio(mot->txtRg))
-        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
-    if (!ValidaCPF(mot->txtRg->text().trimmed())) {
-        aviso(QStringLiteral("Numero do CPF invalido !"));
-        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + mot->txtRg->text().trimmed() + QStringLiteral(" ) ? "))) {
-            mot->txtRg->clear();
-            mot->txtRg->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
+    if (!confereCpfAoGravar(*mot))
+        return false;
     if (vazio(mot->txtMotorista))
         return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
     if (vazio(mot->txtPlaca))

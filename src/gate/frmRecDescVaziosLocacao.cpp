@@ -38,7 +38,9 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
     mot->avisaCpfNaoCadastrado(false);
     mot->limpaNomeComCpfInvalido(true);
     // A returned unit's driver is found whatever the register says of him.
-    mot->procuraTodosMotoristas(true);
+    mot->procuraMotoristas(BlocoMotorista::Procura::Todos);
+    // The save asks only that a CPF is typed, not that it is valid.
+    mot->validaCpfAoGravar(false);
     // A carrier list opened on blanks typed in its text searches for them; only an empty text loads nothing.
     mot->transportadora->brancosContamComoTexto();
     quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::VaziaPassa, cmdLimpar, cmdSair);
@@ -348,8 +350,8 @@ bool frmRecDescVaziosLocacao::confereGravacao()
         return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
     if (!mot->transportadora->temEscolha())
         return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
-    if (mot->txtRg->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
+    if (!confereCpfAoGravar(*mot))
+        return false;
     if (mot->txtMotorista->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
     if (mot->txtPlaca->text().trimmed().isEmpty())

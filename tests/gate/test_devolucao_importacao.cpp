@@ -462,6 +462,42 @@ TEST_P(DevolucaoImportacao, GravarAsksForTheBillOfLadingAndOffersAnInvalidCpf)
               QStringLiteral("12345678900"));
 }
 
+// Gravar tests the CPF as the box holds it: a blank around a valid number makes it invalid, and the
+// question shows it trimmed. No empties the box and writes nothing; Yes saves, and the driver is the
+// one registered under the number without its blanks.
+TEST_P(DevolucaoImportacao, GravarTestsTheCpfAsTheBoxHoldsIt)
+{
+    unidade(kNumero);
+    preCadastroImportacao(kNumero);
+    abre<frmRecDescImpNew>();
+    digitaNumero(kNumero);
+    volta();
+    const QString pergunta = QStringLiteral("Deseja continuar com o Numero ( ") + kCpf + QStringLiteral(" ) ? ");
+    const struct {
+        const char* caso;
+        QString cpf;
+        bool sim;
+    } casos[] = {
+        {"branco antes, Nao", QLatin1Char(' ') + kCpf, false},
+        {"branco depois, Sim", kCpf + QLatin1Char(' '), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        acha<QLineEdit>(tela, QStringLiteral("txtBl"))->setFocus(Qt::OtherFocusReason);
+        processa();
+        acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(c.cpf);
+        prompts.limpa();
+        prompts.responde({c.sim});
+        clica(tela, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos().mid(0, 2), (QStringList{QStringLiteral("Numero do CPF invalido !"), pergunta}));
+        if (!c.sim)
+            EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), c.sim ? 1 : 0);
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT MOTO_ID_IN FROM CNTR_RUN")).toLongLong(), 20);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), 1);
+}
+
 // The truck accepted for one unit is forgotten when the clerk types another: the second unit's save
 // never links, copies or closes the first unit's pre-registration.
 TEST_P(DevolucaoImportacao, ChangingTheUnitForgetsTheTruckItWasAcceptedFor)

@@ -651,6 +651,99 @@ TEST_P(EntradaLeasingTela, CarriersDriversAndThePlateMessageOfEachScreen)
     }
 }
 
+// The save's CPF check of the on-hire gate-in and of the rental return, which differ: both refuse a box
+// of blanks, each in its own words; the on-hire save tests the CPF as the box holds it (a blank before a
+// valid number is invalid and the box is emptied), the rental return's does not test it, so the next
+// check (the driver's name) speaks. Nothing is written.
+TEST_P(EntradaLeasingTela, EachScreensSaveTestsTheCpfByItsOwnRule)
+{
+    const qint64 cntrId = unidade(kOutro);
+    contrato(QStringLiteral("C1"), {cntrId});
+    visitaFechada(kOutro, cntrId, QStringLiteral("F"));
+    const struct {
+        const char* caso;
+        int tipo;
+        QString cpf;
+        QString mensagem;
+        QString fica;
+    } casos[] = {
+        {"on-hire, brancos", 0, QStringLiteral("   "), QStringLiteral("Por favor digite o CPF Motorista !"), QStringLiteral("   ")},
+        {"on-hire, branco antes", 0, QLatin1Char(' ') + kCpf, QStringLiteral("Numero do CPF invalido !"), QString()},
+        {"locacao, brancos", 2, QStringLiteral("   "), QStringLiteral("Por favor digite o CPF do Motorista !"), QStringLiteral("   ")},
+        {"locacao, branco antes", 2, QLatin1Char(' ') + kCpf, QStringLiteral("Por favor digite o Nome do Motorista !"),
+         QLatin1Char(' ') + kCpf},
+    };
+    int aberta = -1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.tipo != aberta) {
+            abreTela(c.tipo);
+            aberta = c.tipo;
+            if (c.tipo == 0) {
+                preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+                preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22G1"), QStringLiteral("txtCodArm"));
+                preenche(QStringLiteral("txtCodArm"), QStringLiteral("MSC"), QStringLiteral("txtTara"));
+                digita(tela, QStringLiteral("txtTara"), QStringLiteral("2200"));
+                preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+                preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("txtMarca"));
+                preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtSolicServ"));
+                preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
+                preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtRg"));
+            } else {
+                preenche(QStringLiteral("txtCntr"), kOutro, QStringLiteral("txtPlaca"));
+                preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtCodTransp"));
+                preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtRg"));
+                preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtDoc"));
+                const QDateTime agora = agoraServidor();
+                acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+                acha<QLineEdit>(tela, QStringLiteral("rozHora"))->setText(agora.toString(QStringLiteral("HH:mm")));
+            }
+        }
+        acha<QWidget>(tela, QStringLiteral("txtObs"))->setFocus(Qt::OtherFocusReason);
+        processa();
+        acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->clear();
+        acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(c.cpf);
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), c.fica);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), 1);
+}
+
+// Which register rows the driver box finds by the CPF: on-hire and off-hire a row whose MOTO_ATIVO is
+// empty, whatever MOTO_COMPLETED holds; the rental return any row.
+TEST_P(EntradaLeasingTela, TheDriverBoxFindsByTheRegistersActiveFlag)
+{
+    const struct {
+        const char* cpf;
+        const char* ativo;
+        const char* removido;
+        bool achadoNoLeasing;
+    } casos[] = {
+        {"11144477735", nullptr, "T", true},
+        {"52998224725", "F", nullptr, false},
+    };
+    for (const auto& c : casos)
+        executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_NOME, MOTO_ATIVO, MOTO_COMPLETED) VALUES (?, ?, ?, ?)"),
+                {QString::fromLatin1(c.cpf), QStringLiteral("MOTORISTA ") + QString::fromLatin1(c.cpf),
+                 c.ativo ? QVariant(QString::fromLatin1(c.ativo)) : QVariant(QMetaType::fromType<QString>()),
+                 c.removido ? QVariant(QString::fromLatin1(c.removido)) : QVariant(QMetaType::fromType<QString>())});
+    for (const int tipo : {0, 1, 2}) {
+        abreTela(tipo);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + c.cpf);
+            acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->clear();
+            prompts.limpa();
+            preenche(QStringLiteral("txtRg"), QString::fromLatin1(c.cpf), QStringLiteral("txtObs"));
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(texto(QStringLiteral("txtMotorista")),
+                      c.achadoNoLeasing || tipo == 2 ? QStringLiteral("MOTORISTA ") + QString::fromLatin1(c.cpf) : QString());
+        }
+    }
+}
+
 // The driver box of each screen: on-hire and off-hire drop only the apostrophes, say nothing on an empty
 // box and refuse a CPF of any other length by its message alone; the rental return drops the
 // punctuation and empties the name with an invalid CPF.

@@ -4,6 +4,7 @@
 #include "TelaLiberacaoLeasing.h"
 
 #include "gate/dados/Visitas.h"
+#include "gate/frmLibVzOffHire.h"
 #include "gate/frmLibVzOnHire.h"
 #include "common/Janela.h"
 #include "gate/FormulariosPortaria.h"
@@ -46,6 +47,15 @@ protected:
         preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
         acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-123456"));
         acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->setText(QStringLiteral("bk-line 9"));
+    }
+    // The CPF box given `cpf` while the focus is elsewhere (its own check does not run), then Gravar.
+    void gravaComCpf(const QString& cpf)
+    {
+        acha<QLineEdit>(tela, QStringLiteral("txtSolicServ"))->setFocus(Qt::OtherFocusReason);
+        processa();
+        acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(cpf);
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
     }
 };
 
@@ -393,6 +403,59 @@ TEST_P(LiberacaoOnHire, AReleaseWithoutAReservationShownAfterOneWithAReservation
     clica(tela, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_TRUE(daVisita(QStringLiteral("ONHIRE_ID"), crunB).isNull());
+}
+
+// The CPF at the save, on the on-hire release and the off-hire one, which share the rule: the box is
+// tested as it holds it, so a blank before or after a valid CPF is "Numero do CPF invalido !" with the
+// box emptied, and only blanks ask for the CPF; nothing is written, and the same number without blanks
+// then releases the unit.
+TEST_P(LiberacaoOnHire, GravarTestsTheCpfAsTheBoxHoldsIt)
+{
+    const QString invalido = QStringLiteral("Numero do CPF invalido !");
+    const struct {
+        const char* caso;
+        QString cpf;
+        QString mensagem;
+        QString fica;
+    } casos[] = {
+        {"branco antes", QLatin1Char(' ') + kCpf, invalido, QString()},
+        {"branco depois", kCpf + QLatin1Char(' '), invalido, QString()},
+        {"so brancos", QStringLiteral("   "), QStringLiteral("Por favor digite o CPF do Motorista !"), QStringLiteral("   ")},
+    };
+    for (const bool onHire : {true, false}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        delete tela;
+        tela = nullptr;
+        processa();
+        qint64 crun = 0;
+        if (onHire) {
+            crun = noDeposito(kNumeroLeasing, kLeasing);
+            preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva(QStringLiteral("R1"), {crun})});
+            abre<frmLibVzOnHire>();
+            digitaNumero(kNumeroLeasing);
+            preencheResto();
+        } else {
+            crun = noDeposito();
+            preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = booking(QStringLiteral("BKG-OFF1"))});
+            abre<frmLibVzOffHire>();
+            digitaNumero();
+            digitaPlaca();
+            preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+        }
+        umMinutoAtras();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            gravaComCpf(c.cpf);
+            EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
+            EXPECT_EQ(texto(QStringLiteral("txtRg")), c.fica);
+            EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("F"));
+        }
+        gravaComCpf(kCpf);
+        EXPECT_FALSE(prompts.textos().contains(invalido));
+        EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("T"));
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), 1);
 }
 
 QV_NOS_DOIS_BANCOS(LiberacaoOnHire);

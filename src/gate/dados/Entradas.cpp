@@ -102,10 +102,9 @@ int numeraEntradaGravada(db::Connection& c, EntradaGravada& g)
 
 namespace {
 
-std::optional<MotoristaAtivo> leMotorista(db::Connection& c, const QString& cpf, bool soAtivos)
+std::optional<MotoristaAtivo> leMotorista(db::Connection& c, const QString& cpf, const QString& filtro)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? ") +
-                            (soAtivos ? QStringLiteral("AND MOTO_ATIVO IS NULL AND MOTO_COMPLETED IS NULL ") : QString()) +
+    db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? ") + filtro +
                             QStringLiteral("ORDER BY MOTO_ID LIMIT 1"),
                         {cpf});
     if (!l.proxima())
@@ -123,12 +122,17 @@ std::optional<MotoristaAtivo> leMotorista(db::Connection& c, const QString& cpf,
 
 std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf)
 {
-    return leMotorista(c, cpf, true);
+    return leMotorista(c, cpf, QStringLiteral("AND MOTO_ATIVO IS NULL AND MOTO_COMPLETED IS NULL "));
+}
+
+std::optional<MotoristaAtivo> motoristaNaoDesativado(db::Connection& c, const QString& cpf)
+{
+    return leMotorista(c, cpf, QStringLiteral("AND MOTO_ATIVO IS NULL "));
 }
 
 std::optional<MotoristaAtivo> motoristaDoCpf(db::Connection& c, const QString& cpf)
 {
-    return leMotorista(c, cpf, false);
+    return leMotorista(c, cpf, QString());
 }
 
 namespace {

@@ -124,6 +124,8 @@ struct MotoristaAtivo {
     std::optional<QString> nome;   // right-trimmed; none when the row has none
 };
 std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf);
+// The same among the rows with that CPF whose MOTO_ATIVO is empty, whatever MOTO_COMPLETED holds.
+std::optional<MotoristaAtivo> motoristaNaoDesativado(db::Connection& c, const QString& cpf);
 // The same among every driver row with that CPF, deactivated ones too (the oldest row).
 std::optional<MotoristaAtivo> motoristaDoCpf(db::Connection& c, const QString& cpf);
 
