@@ -1,7 +1,6 @@
 // The configuration list and edit form on the real forms, on both engines.
 #include "admin/frmConf.h"
 #include "common/dados/Configuracao.h"
-#include "platform/db/Leitor.h"
 #include "platform/db/Migrations.h"
 #include "support/Acessos.h"
 
@@ -183,10 +182,9 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     EXPECT_EQ(linha(id).value(QStringLiteral("CONF_INTERCAMBIO")).toInt(), 1);
 }
 
-// A database upgraded with the old schema's row of no depot, which has numbered gate movements: the
-// administrator's first row is added beside it, the old row is neither deleted nor changed, and the
-// numbers go on from its counter (none is handed out twice).
-TEST_P(Conf, TheFirstSavedRowLeavesTheOldRowOfNoDepotAndItsCounter)
+// A database upgraded with the old schema's row of no depot still alone, which has numbered gate
+// movements: the administrator's first row takes its place and its counter, and the numbers go on.
+TEST_P(Conf, TheFirstSavedRowTakesOverTheCounterOfTheOldRowOfNoDepot)
 {
     executa(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_INTERCAMBIO) VALUES (12)"));
     abre();
@@ -202,15 +200,14 @@ TEST_P(Conf, TheFirstSavedRowLeavesTheOldRowOfNoDepotAndItsCounter)
     poe(e, QStringLiteral("txtPathTermo"), QStringLiteral("/t"));
     clica(e, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 2);
-    EXPECT_EQ(conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO WHERE DEPOT_ID IS NULL")), 12);
-    EXPECT_EQ(conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO WHERE DEPOT_ID = ?"), {santos}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO WHERE DEPOT_ID = ?"), {santos}), 12);
+    EXPECT_EQ(dados::apelidoEmpresa(db()), QStringLiteral("MARVEL"));
     EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 13);
 }
 
-// The upgrade of a database made with the old schema's seeded row (CONF_ID 1, no depot): only that row
-// goes, and only while it has numbered nothing; every other row is left as it was.
-TEST_P(Conf, TheUpgradeRemovesOnlyTheSeededRowThatNumberedNothing)
+// The upgrade of a database made with the old schema's seeded row of no depot.
+TEST_P(Conf, TheUpgradeRemovesTheSeededRowAndKeepsTheHighestCounterOnTheFirstRow)
 {
     const auto ms = db::migracoesEmbutidas();
     qsizetype antes = -1;
@@ -222,14 +219,13 @@ TEST_P(Conf, TheUpgradeRemovesOnlyTheSeededRowThatNumberedNothing)
         const char* caso;
         QVariant semeada;     // the seeded row's counter
         QVariant primeira;    // the administrator's row's counter; invalid: no such row
-        bool outraSemDeposito;  // another row of no depot (not the seed), counter 0
-        QList<int> contadores;  // counters of the rows left, by CONF_ID
+        int linhas;           // rows left
+        QVariant contador;    // counter of the first row left
     } casos[] = {
-        {"nothing numbered yet", 0, QVariant(), false, {}},
-        {"nothing numbered, with the administrator's row", 0, 9, false, {9}},
-        {"numbered alone: kept", 12, QVariant(), false, {12}},
-        {"numbered, with the administrator's row: both kept", 57, 0, false, {57, 0}},
-        {"another row of no depot stays", 0, 9, true, {9, 0}},
+        {"nothing numbered yet", 0, QVariant(), 0, QVariant()},
+        {"numbered alone: kept", 12, QVariant(), 1, 12},
+        {"the seeded counter is higher", 57, 0, 1, 57},
+        {"the administrator's counter is higher", 5, 9, 1, 9},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
@@ -237,23 +233,21 @@ TEST_P(Conf, TheUpgradeRemovesOnlyTheSeededRowThatNumberedNothing)
         ASSERT_TRUE(velho);
         db::Connection& c = velho->conexao();
         db::aplicaMigracoes(c, ms.mid(0, antes));
-        ASSERT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO WHERE CONF_ID = 1 AND DEPOT_ID IS NULL")).toInt(), 1);
         c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = ?"), {k.semeada});
         if (k.primeira.isValid()) {
             const int d = c.scalar(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES ('SSZ', 'SSZ', 1) "
                                                   "RETURNING DEPOT_ID"))
                               .toInt();
-            c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_ID, DEPOT_ID, CONF_APELIDO, CONF_INTERCAMBIO) VALUES (2, ?, 'MARVEL', ?)"),
+            c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_APELIDO, CONF_INTERCAMBIO) VALUES (?, 'MARVEL', ?)"),
                    {d, k.primeira});
         }
-        if (k.outraSemDeposito)
-            c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_ID, CONF_INTERCAMBIO) VALUES (3, 0)"));
         db::aplicaMigracoes(c, ms);
-        QList<int> contadores;
-        db::Leitor l = c.le(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO ORDER BY CONF_ID"));
-        while (l.proxima())
-            contadores.append(int(l.inteiro(QStringLiteral("CONF_INTERCAMBIO"))));
-        EXPECT_EQ(contadores, k.contadores);
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")).toInt(), k.linhas);
+        if (k.linhas == 0)
+            continue;
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1")).toInt(), k.contador.toInt());
+        if (k.primeira.isValid())
+            EXPECT_EQ(dados::apelidoEmpresa(c), QStringLiteral("MARVEL"));
     }
 }
 

@@ -4,6 +4,28 @@
 
 namespace qv::dados {
 
+namespace {
+
+// A database set up before the configuration was left to the administrator may still hold the row
+// the old schema seeded, without a depot, numbering the gates while it is alone. Once a row of a
+// depot exists it goes, and the row that is now first takes its counter when it is higher, so that
+// no interchange number already handed out is given again.
+void absorveLinhaSemDeposito(db::Connection& c)
+{
+    // Holds the old row first: a gate save numbering on it right now is waited for, and the reads
+    // below see the number it committed.
+    if (c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = CONF_INTERCAMBIO WHERE DEPOT_ID IS NULL")).numRowsAffected() <= 0)
+        return;
+    const QString maior = QStringLiteral("(SELECT COALESCE(MAX(COALESCE(S.CONF_INTERCAMBIO, 0)), 0) FROM CONFIGURACAO S WHERE S.DEPOT_ID IS NULL)");
+    c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = %1 "
+                          "WHERE CONF_ID = (SELECT MIN(P.CONF_ID) FROM CONFIGURACAO P WHERE P.DEPOT_ID IS NOT NULL) "
+                          "AND COALESCE(CONF_INTERCAMBIO, 0) < %1")
+               .arg(maior));
+    c.exec(QStringLiteral("DELETE FROM CONFIGURACAO WHERE DEPOT_ID IS NULL"));
+}
+
+}  // namespace
+
 QList<LinhaConfiguracao> listaConfiguracoes(db::Connection& c)
 {
     QList<LinhaConfiguracao> linhas;
@@ -41,7 +63,9 @@ ConfiguracaoGravada gravaConfiguracao(db::Connection& c, int id, int depotId, co
     }
     QList<Valor> vs = valores(true);
     vs.append({QStringLiteral("CONF_INTERCAMBIO"), 0});
-    return {int(tabela.insere(c, vs)), true};
+    const int novo = int(tabela.insere(c, vs));
+    absorveLinhaSemDeposito(c);
+    return {novo, true};
 }
 
 }  // namespace qv::dados
