@@ -11,7 +11,6 @@
 #include "shell/Formularios.h"
 #include "shell/Repasse.h"
 
-#include <QAction>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -108,13 +107,6 @@ frmLogErros::frmLogErros(QWidget* parent) : QWidget(parent)
     grdLog->verticalHeader()->hide();
     grdLog->setColumnWidth(5, 260);
     grdLog->setMinimumSize(860, 260);
-    // Opening the entry's estimate: enabled only once the program has the estimate screen.
-    acaoEstimativa_ = new QAction(QStringLiteral("Abrir &Estimativa"), grdLog);
-    acaoEstimativa_->setObjectName(QStringLiteral("mnuAbreEstimativa"));
-    acaoEstimativa_->setEnabled(formularioRegistrado(kEstimativas));
-    grdLog->addAction(acaoEstimativa_);
-    grdLog->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(acaoEstimativa_, &QAction::triggered, this, &frmLogErros::abreEstimativa);
     connect(grdLog, &QTableView::doubleClicked, this, &frmLogErros::abreEstimativa);
     connect(grdLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmLogErros::mostraDetalhe);
 
@@ -231,9 +223,11 @@ void frmLogErros::mostraDetalhe()
 
 void frmLogErros::abreEstimativa()
 {
-    if (aparaEspacos(lblContainer->text()).isEmpty() || !formularioRegistrado(kEstimativas))
+    const QModelIndex i = grdLog->currentIndex();
+    if (aparaEspacos(lblContainer->text()).isEmpty() || !i.isValid() || !formularioRegistrado(kEstimativas))
         return;
-    repasse().ContainerEstimativa = aparaEspacos(lblContainer->text());
+    // The container of the grid's current row, as the grid shows it.
+    repasse().ContainerEstimativa = modelo_->index(i.row(), 2).data().toString();
     abreFormulario(kEstimativas);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QAction;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
@@ -51,7 +50,6 @@ private:
     QLabel* lblDeposito;
     QPushButton* cmdLimpar;
     QPushButton* cmdSair;
-    QAction* acaoEstimativa_;
     ParCodigoNome* armador_ = nullptr;
     ParCodigoNome* depot_ = nullptr;
 };

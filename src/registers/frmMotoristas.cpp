@@ -41,6 +41,8 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Motoristas - Talvik");
     d.programa = QStringLiteral("Motoristas");
     d.colunaDocumento = QStringLiteral("MOTO_CPF");
+    // The log names the CPF as the box shows it once its punctuation is dropped.
+    d.documentoComoDigitado = true;
     // The CPF (the grid's "CPF", MOTO_RG), the name and the carrier's code come from the grid; only
     // the deactivation flag is read by id.
     d.colunasDaGrade = {{1, QStringLiteral("MOTO_CPF")}, {2, QStringLiteral("MOTO_NOME")}, {4, QStringLiteral("TRANSP_ID")}};

@@ -30,6 +30,7 @@ DefinicaoEdicao definicaoEdicao()
     // After a save the list shows from its first row.
     d.reposiciona = false;
     d.colunaDocumento = QStringLiteral("TYPE_INS_CODE");
+    d.documentoComoDigitado = true;
     d.colunasDaGrade = {{1, QStringLiteral("TYPE_INS_CODE")}, {2, QStringLiteral("TYPE_INS_NOME")}};
     return d;
 }

@@ -3,7 +3,6 @@
 #include "shell/Repasse.h"
 #include "support/Acessos.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -144,19 +143,16 @@ TEST_P(LogErros, BothListsAreFilledAtLoadAndTheLineListDropsDownOnlyForATypedTex
     EXPECT_EQ(itens(arm), QStringList{QStringLiteral("HAPAG")});
 }
 
-// The estimate is opened through the form registry: while the program has no estimate screen the
-// entry's action stays disabled and a double-click does nothing; with it, the container is handed over.
-TEST_P(LogErros, TheEstimateOpensThroughTheFormRegistryOnly)
+// A double-click on an entry hands its container over and opens the estimate screen through the form
+// registry; while the program has no estimate screen, or before any row filled the detail, it does nothing.
+TEST_P(LogErros, ADoubleClickHandsTheContainerToTheEstimateScreen)
 {
     erro(QStringLiteral("MSCU1234565"), QStringLiteral("2026-03-02 10:15:10"), QStringLiteral("2026-03-02 11:00:00"), msc, santos);
     registraFormulario(QStringLiteral("frmEstimativas"), {});
     abre();
-    auto* acao = form->grade()->findChild<QAction*>(QStringLiteral("mnuAbreEstimativa"));
-    ASSERT_NE(acao, nullptr);
-    EXPECT_FALSE(acao->isEnabled());
     periodo(QStringLiteral("02/03/2026 10:15"), QStringLiteral("02/03/2026 10:15"));
     clica(form, QStringLiteral("cmdFiltro"));
-    form->abreEstimativa();
+    emit form->grade()->doubleClicked(form->grade()->currentIndex());
     EXPECT_EQ(repasse().ContainerEstimativa, QString());
     delete form.data();
 
@@ -166,12 +162,12 @@ TEST_P(LogErros, TheEstimateOpensThroughTheFormRegistryOnly)
     auto* p = new frmPrincipal;
     p->show();
     abre();
-    acao = form->grade()->findChild<QAction*>(QStringLiteral("mnuAbreEstimativa"));
-    ASSERT_NE(acao, nullptr);
-    EXPECT_TRUE(acao->isEnabled());
+    // Nothing listed yet: the detail is blank and the double-click does nothing.
+    emit form->grade()->doubleClicked(QModelIndex());
+    EXPECT_EQ(p->formularioAberto(QStringLiteral("frmEstimativas")), nullptr);
     periodo(QStringLiteral("02/03/2026 10:15"), QStringLiteral("02/03/2026 10:15"));
     clica(form, QStringLiteral("cmdFiltro"));
-    acao->trigger();
+    emit form->grade()->doubleClicked(form->grade()->currentIndex());
     EXPECT_EQ(repasse().ContainerEstimativa, QStringLiteral("MSCU1234565"));
     EXPECT_NE(p->formularioAberto(QStringLiteral("frmEstimativas")), nullptr);
     registraFormulario(QStringLiteral("frmEstimativas"), {});

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
@@ -120,6 +121,69 @@ TEST_P(TiposInstrucao, IncludeAlterConsultAndDelete)
 }
 
 QV_NOS_DOIS_BANCOS(TiposInstrucao);
+
+// The save's log row names the code as its box shows it when Gravar is pressed (the driver's CPF once
+// its punctuation is dropped; a type's code as pasted in alter mode), not the value the save stores; a
+// deletion names the code of the row.
+class DocumentoDoLog : public TesteTela {};
+
+TEST_P(DocumentoDoLog, TheSaveLogsTheCodeBoxAndTheDeletionTheRowsCode)
+{
+    const qint64 tipo = insere(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_CODE, TYPE_INS_NOME) VALUES ('XY', 'XIS') "
+                                              "RETURNING TYPE_INS_ID"));
+    const struct {
+        const char* caso;
+        bool motorista;
+        QString digitado, guardado, documento;
+    } casos[] = {
+        {"driver, included", true, QStringLiteral("529.982.247-2'5"), QStringLiteral("52998224725"), QStringLiteral("5299822472'5")},
+        {"instruction type, altered", false, QStringLiteral("xy"), QStringLiteral("XY"), QStringLiteral("xy")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        prompts.limpa();
+        FrmEdicao* e = nullptr;
+        if (k.motorista) {
+            abre<frmMotoristas>();
+            e = inclui();
+            ASSERT_TRUE(e);
+            digita(e, QStringLiteral("txtNome"), QStringLiteral("nome"));
+        } else {
+            abre<frmTipoInstrucao>();
+            nav->vaiPara(nav->modelo()->posicaoDoId(tipo));
+            clica(nav, QStringLiteral("cmdAlterar"));
+            e = edicao();
+            ASSERT_TRUE(e);
+        }
+        if (k.motorista) {
+            digita(e, QStringLiteral("txtCode"), k.digitado);
+        } else {
+            // Pasted: the box shows the letters as they came.
+            acha<QLineEdit>(e, QStringLiteral("txtCodigo"))->setText(k.digitado);
+        }
+        grava(e);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        const QString tabela = k.motorista ? QStringLiteral("MOTORISTAS WHERE MOTO_CPF = ?") : QStringLiteral("TYPE_INSTRUCAO WHERE TYPE_INS_CODE = ?");
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela, {k.guardado}).toInt(), 1);
+        EXPECT_EQ(ultimoLog().value(0), k.documento);
+
+        digita(nav, QStringLiteral("txtCodigo"), k.guardado);
+        if (k.motorista)
+            foca(nav, QStringLiteral("grdMotor"));
+        else
+            clica(nav, QStringLiteral("cmdConsulta"));
+        ASSERT_EQ(nav->textoCelula(1), k.guardado);
+        prompts.limpa();
+        prompts.responde({true});
+        clica(nav, QStringLiteral("cmdExcluir"));
+        EXPECT_EQ(ultimoLog().value(0), k.guardado);
+        EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Exclusao"));
+        delete nav;
+        nav = nullptr;
+    }
+}
+
+QV_NOS_DOIS_BANCOS(DocumentoDoLog);
 
 class Oficinas : public TesteTela {};
 

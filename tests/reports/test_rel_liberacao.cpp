@@ -132,6 +132,19 @@ TEST_P(RelatoriosLiberacao, StatusReportListsTheUnitsInStockByTheChosenStatusCod
     EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor informe o cliente !")});
     marcaLinhas(f, {3});
 
+    // Before their first drop-down the status lists hold the form's own twelve names, without codes;
+    // one of them picked there filters by the status of that name.
+    EXPECT_EQ(combo(f, "cboStatus")->count(), 12);
+    EXPECT_EQ(combo(f, "cboStatusMaq")->findText(QStringLiteral("Sem P.T.I")), -1);
+    combo(f, "cboStatus")->setCurrentIndex(combo(f, "cboStatus")->findText(QStringLiteral("Disponivel")));
+    confere(f, "cmdImprimir", {"MSCU1000001", "MSCU1000003", "MSCU1000016", "MSCU1000017"});
+    EXPECT_EQ(r().valorFormula(QStringLiteral("NOME_STATUS")), QVariant(QStringLiteral("DISPONIVEL")));
+    // The first drop-down brings the database's statuses with their codes.
+    for (const char* nome : {"cboStatus", "cboStatusMaq"}) {
+        combo(f, nome)->showPopup();
+        combo(f, nome)->hidePopup();
+    }
+
     struct Caso {
         QString estrutura, maquinario;
         int tipoCont;

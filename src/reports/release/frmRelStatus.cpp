@@ -13,8 +13,38 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace qv {
+
+namespace {
+
+// What both status lists hold before their first drop-down: names without codes.
+const QStringList kStatusIniciais = {
+    QStringLiteral("Aguardando Vistoria"),
+    QStringLiteral("Disponivel"),
+    QStringLiteral("Aguardando Lavar"),
+    QStringLiteral("Aguardando Aut. Rep. Estrutura"),
+    QStringLiteral("Aguardando Ent. Rep. Estrutura"),
+    QStringLiteral("Em Reparo de Estrutura"),
+    QStringLiteral("Aguardando P.T.I"),
+    QStringLiteral("Em P.T.I."),
+    QStringLiteral("Aguardando Aut. Rep. Maquinario"),
+    QStringLiteral("Aguardando Ent. Rep. Maquinario"),
+    QStringLiteral("Em Reparo de Maquinario"),
+    QStringLiteral("Off-Hire"),
+};
+
+void poeStatusIniciais(ComboNome* c)
+{
+    QSignalBlocker b(c);
+    c->clear();
+    c->addItems(kStatusIniciais);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+}
+
+}  // namespace
 
 frmRelStatus::frmRelStatus(QWidget* pai)
     : FormRelatorioFiltros(QStringLiteral("frmRelStatus"), QStringLiteral("Relatorio por Status"), QStringLiteral("Relatório"), pai)
@@ -52,12 +82,11 @@ frmRelStatus::frmRelStatus(QWidget* pai)
     connect(cboStatusMaq, &ComboNome::abrindoLista, this, [this] { carregaStatus(cboStatusMaq, QLatin1Char('M')); });
 
     posiciona(Posicao::Centro);
+    // The database's statuses, with their codes, replace these at the first drop-down.
+    poeStatusIniciais(cboStatus);
+    poeStatusIniciais(cboStatusMaq);
     try {
         lstProcessos->carrega(dados::FiltroLinhas::InternetEmUso);
-        // The statuses come with their codes from the start, so that a status picked with the arrow
-        // keys before any drop-down still filters by its code.
-        preencheComCodigo(cboStatus, dados::tiposDeStatus(banco(), QLatin1Char('E'), {}));
-        preencheComCodigo(cboStatusMaq, dados::tiposDeStatus(banco(), QLatin1Char('M'), {}));
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -71,6 +100,20 @@ void frmRelStatus::carregaStatus(ComboNome* combo, QChar tipo)
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
+}
+
+QString frmRelStatus::codigoDoStatus(const ComboNome* combo, QChar tipo)
+{
+    const QVariant codigo = combo->itemData(combo->currentIndex(), kPapelCodigo);
+    if (codigo.isValid())
+        return codigo.toString();
+    // A name of the list the form opens with, picked before the list was dropped down, carries no
+    // code: the status of that name and kind filters then.
+    const QString nome = combo->currentText();
+    for (const dados::ItemDeLista& i : dados::tiposDeStatus(banco(), tipo, nome))
+        if (i.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return i.codigo;
+    return {};
 }
 
 void frmRelStatus::limpa()
@@ -119,11 +162,11 @@ void frmRelStatus::visualizar()
         r.defineParametro(QStringLiteral("Linhas"), linhas);
         if (estrutura) {
             s += QStringLiteral(" and {V_FIFO_INSTRUCAO.CRUN_STATUS}={?StatusEstrutura}");
-            r.defineParametro(QStringLiteral("StatusEstrutura"), codigoEscolhido(cboStatus));
+            r.defineParametro(QStringLiteral("StatusEstrutura"), codigoDoStatus(cboStatus, QLatin1Char('E')));
         }
         if (maquinario) {
             s += QStringLiteral(" and {V_FIFO_INSTRUCAO.CRUN_STATUS_MAQ}={?StatusMaquinario}");
-            r.defineParametro(QStringLiteral("StatusMaquinario"), codigoEscolhido(cboStatusMaq));
+            r.defineParametro(QStringLiteral("StatusMaquinario"), codigoDoStatus(cboStatusMaq, QLatin1Char('M')));
         }
         if (tipo_.escolhido()) {
             s += QStringLiteral(" and {V_FIFO_INSTRUCAO.TYPE_ID}={?IdTipo}");

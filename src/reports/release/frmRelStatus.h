@@ -35,6 +35,7 @@ public:
 
 private:
     void carregaStatus(ComboNome* combo, QChar tipo);
+    QString codigoDoStatus(const ComboNome* combo, QChar tipo);
 
     ParRelatorio deposito_, tipo_;
     ParDependente* carga_ = nullptr;
