@@ -400,9 +400,10 @@ dados::LiberacaoExportacao frmLibVzExp::registroAtual() const
         l.CrunIdGenSet = u_.CrunIdGenSet;
         l.TipoGenSetId = u_.TipoGenSetId;
         l.numeroGenSet = txtNumGen->text();
-        // Read as the check before the save accepted them (either decimal format, thousands apart).
+        // Read as the check before the save accepted them (either decimal format, thousands apart);
+        // a box that still shows its stored reading gives that reading as stored.
         const auto leitura = [this](const QLineEdit* caixa) {
-            return QString::number(leNumeroSemSinal(textoGuardado(caixa, caixa->text())).value_or(0), 'g', 15);
+            return QString::number(preenchimento_->valor(caixa, leNumeroSemSinal(caixa->text()).value_or(0)).toDouble(), 'g', 15);
         };
         l.oleo = leitura(txtNumOleo);
         l.horimetro = leitura(txtHorimetro);
@@ -628,8 +629,9 @@ void frmLibVzExp::mostraGenSetAcoplado(const dados::GenSetDaExportacao& g)
     u_.TipoGenSetId = g.typeId;
     u_.numeroGenSet = g.numero;
     u_.GenSetAcoplado = true;
-    poeGuardado(txtNumOleo, g.oleo, kCorrecao);
-    poeGuardado(txtHorimetro, g.horimetro, kCorrecao);
+    // The readings shown as plain numbers (0 for none); saved untouched, each goes back as stored.
+    preenchimento_->preenche(txtNumOleo, g.oleoGuardado.isNull() ? QVariant(0) : g.oleoGuardado, kCorrecao, g.oleo);
+    preenchimento_->preenche(txtHorimetro, g.horimetroGuardado.isNull() ? QVariant(0) : g.horimetroGuardado, kCorrecao, g.horimetro);
     lblGenSet->setText(QStringLiteral("SIM"));
     poeGuardado(lblTpGenset, g.typeCode + QLatin1Char(' ') + g.typeNome, kCorrecao);
     for (QLineEdit* w : {txtNumGen, txtNumOleo, txtHorimetro})
@@ -755,11 +757,11 @@ bool frmLibVzExp::confereGravacao()
         if (txtHorimetro->text().trimmed().isEmpty())
             return falta(QStringLiteral("Por favor digite o horimetro !"), txtHorimetro);
     }
-    // The genset's readings are stored as numbers: a text that reads as none is refused, never
-    // stored as 0 (an empty box is 0).
+    // The genset's readings are stored as numbers: a typed text that reads as none is refused, never
+    // stored as 0 (an empty box is 0); a box still showing its stored reading keeps it.
     if (u_.GenSetAcoplado) {
         for (auto [caixa, nome] : {std::pair{txtNumOleo, "Nível do Óleo"}, std::pair{txtHorimetro, "Horímetro"}}) {
-            if (!caixa->text().trimmed().isEmpty() && !leNumeroSemSinal(caixa->text())) {
+            if (!preenchimento_->intocada(caixa) && !caixa->text().trimmed().isEmpty() && !leNumeroSemSinal(caixa->text())) {
                 SSTab1->setCurrentIndex(1);
                 return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
             }

@@ -471,8 +471,9 @@ QStringList colunasLiberacaoExportacao(bool externa)
     return r;
 }
 
-// The external release's row A leaves with a genset coupled: its released visit with oil level, hour
-// meter and tank seals (one blank), on A's booking, truck and interchange number.
+// The external release's rows leave with a genset coupled: row A's released visit with oil level, hour
+// meter and tank seals (one blank), on A's booking, truck and interchange number; row B's with other
+// values in every box, on B's.
 LinhasIdaEVolta semeiaLiberacoesExportacaoComGenSet(db::Connection& c)
 {
     LinhasIdaEVolta l = semeiaLiberacoesExportacao(c, dados::kSaidaExportacao);
@@ -480,19 +481,28 @@ LinhasIdaEVolta semeiaLiberacoesExportacaoComGenSet(db::Connection& c)
                           "(503, 'GENS', 'GERADOR', 'GENSET', 20, 'G')"));
     c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
                           "VALUES (91, 503, 1, 2, 1, 1)"));
-    const QString numero = QStringLiteral("GENU123456");
-    const qint64 g = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_OUT, ARM_ID, ARM_ID_OUT, "
-                                             "DEPOT_ID, DATA_IN, DATA_OUT, CRUN_STATUS, CARG_ID, TERM_ID_IN, TERM_ID_OUT, BKG_ID, NAV_ID_OUT, "
-                                             "VIAGEM_OUT, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, CLIENTE_ID_OUT, OBS_OUT, TRANSP_ID_OUT, PLACA_OUT, "
-                                             "MOTOR_OUT, MOTO_ID_OUT, CRUN_OLEO, CRUN_HORIMETRO, CRUN_TQ01LAC01, CRUN_TQ01LAC02, CRUN_TQ02LAC01, "
-                                             "CRUN_TQ02LAC02, CRUN_ID_GENSET, CRUN_INTER_OUT) VALUES (?, ?, 'T', 11, ?, ?, 1, ?, ?, 'OK', 1, ?, ?, "
-                                             "91, ?, '045W', ?, ?, 40, '', ?, 'ABC1D23', 'JOSE DA SILVA', ?, 40, 1234.5, 'TQ1', '', 'TQ3', "
-                                             "'TQ4', ?, 50) RETURNING CRUN_ID"),
-                              {numero, unidadeIv(c, numero, 503, 1800, 0, QDate(2018, 1, 1)), kIvLinha, kIvLinha,
-                               QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), kIvTerminal, kIvTerminal,
-                               kIvNavio, kIvPorto, kIvPortoB, kIvTransp, kIvMoto, l.a})
-                        .toLongLong();
-    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {g, l.a});
+    const QString sql = QStringLiteral(
+        "INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_OUT, ARM_ID, ARM_ID_OUT, DEPOT_ID, DATA_IN, DATA_OUT, "
+        "CRUN_STATUS, CARG_ID, TERM_ID_IN, TERM_ID_OUT, BKG_ID, NAV_ID_OUT, VIAGEM_OUT, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, "
+        "CLIENTE_ID_OUT, OBS_OUT, TRANSP_ID_OUT, PLACA_OUT, MOTOR_OUT, MOTO_ID_OUT, CRUN_OLEO, CRUN_HORIMETRO, CRUN_TQ01LAC01, "
+        "CRUN_TQ01LAC02, CRUN_TQ02LAC01, CRUN_TQ02LAC02, CRUN_ID_GENSET, CRUN_INTER_OUT) VALUES (?, ?, 'T', 11, ?, ?, 1, ?, ?, 'OK', 1, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING CRUN_ID");
+    const auto genset = [&](const QString& numero, qint64 conteiner, int intercambio, const QVariantList& v) {
+        const qint64 g = c.scalar(sql, QVariantList{numero, unidadeIv(c, numero, 503, 1800, 0, QDate(2018, 1, 1))} + v +
+                                           QVariantList{conteiner, intercambio})
+                             .toLongLong();
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {g, conteiner});
+    };
+    genset(QStringLiteral("GENU123456"), l.a, 50,
+           {kIvLinha, kIvLinha, QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), kIvTerminal,
+            kIvTerminal, 91, kIvNavio, QStringLiteral("045W"), kIvPorto, kIvPortoB, 40, QStringLiteral(""), kIvTransp,
+            QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, 40, 1234.5, QStringLiteral("TQ1"), QStringLiteral(""),
+            QStringLiteral("TQ3"), QStringLiteral("TQ4")});
+    genset(QStringLiteral("GENU654321"), l.b, 51,
+           {kIvLinhaB, kIvLinhaB, QDateTime(QDate(2025, 4, 1), QTime(9, 30)), QDateTime(QDate(2025, 4, 5), QTime(16, 20)), kIvTerminalB,
+            kIvTerminalB, 92, kIvNavioB, QStringLiteral("77E"), kIvPortoB, kIvPorto, 41, QStringLiteral("SAIU COM AVARIA\nNA PORTA"),
+            kIvTranspB, QStringLiteral("XYZ9A88"), QStringLiteral("MARIA DAS DORES"), kIvMotoB, 75.5, 987.25, QStringLiteral("TB1"),
+            QStringLiteral("TB2"), QStringLiteral("TB3"), QStringLiteral("TB4")});
     return l;
 }
 
@@ -830,7 +840,11 @@ const TelaIdaEVolta kTelasPortaria[] = {
                                                               .arg(col),
                                                           {a});
                                       }};
-        // The genset's visit is written with the container's release: its cargo is always 1.
+        // The genset's visit is written with the container's release: its cargo is always 1. The
+        // correction's look-up shows it, so the catalogue's rows mark it too: its remark, moment and
+        // interchange number are the container's; its voyage the booking's, its plate and driver the
+        // truck's (held as on the container's visit), its link the container's visit and its gate-out
+        // terminal its own gate-in's.
         t.outrasLinhas = {{.tabela = QStringLiteral("CNTR_RUN"),
                            .campoId = QStringLiteral("CRUN_ID"),
                            .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("NAV_ID_OUT"),
@@ -843,7 +857,14 @@ const TelaIdaEVolta kTelasPortaria[] = {
                                        QStringLiteral("CRUN_INTER_OUT")},
                            .id = [](db::Connection& c, qint64 a) {
                                return c.scalar(QStringLiteral("SELECT CRUN_ID_GENSET FROM CNTR_RUN WHERE CRUN_ID = ?"), {a}).toLongLong();
-                           }}};
+                           },
+                           .marcada = true,
+                           .lidas = {QStringLiteral("CRUN_NUMERO")},
+                           .semMarcador = {QStringLiteral("VIAGEM_OUT"), QStringLiteral("PLACA_OUT"), QStringLiteral("MOTOR_OUT"),
+                                           QStringLiteral("CRUN_ID_GENSET"), QStringLiteral("TERM_ID_OUT")},
+                           .iguais = {{QStringLiteral("OBS_OUT"), QStringLiteral("OBS_OUT")},
+                                      {QStringLiteral("DATA_OUT"), QStringLiteral("DATA_OUT")},
+                                      {QStringLiteral("CRUN_INTER_OUT"), QStringLiteral("CRUN_INTER_OUT")}}}};
         return t;
     }(),
     linhaLiberacaoExportacao("ExportacaoInternaCorrecao", dados::kSaidaExportacaoInterna, abreTela<frmLibVzExpInt>),
@@ -1009,15 +1030,11 @@ std::vector<TelaIdaEVolta> telasPortaria()
     return r;
 }
 
-// The rows the catalogue's checks run on: the export release with its genset (whose visit the save
-// writes with the container's values) is not among them yet.
+// The rows the catalogue's checks run on: every row of the table (the export release's genset visit
+// marked beside the container's).
 std::vector<TelaIdaEVolta> telasDoCatalogo()
 {
-    std::vector<TelaIdaEVolta> r;
-    for (const TelaIdaEVolta& t : telasPortaria())
-        if (t.nome != "ExportacaoCorrecao")
-            r.push_back(t);
-    return r;
+    return telasPortaria();
 }
 
 class IdaEVoltaPortariaCatalogo : public IdaEVoltaPortaria {};
@@ -1059,6 +1076,40 @@ TEST_P(IdaEVoltaPortaria, ValoresMaisLargosQueAsCaixasVoltamInteiros)
     confereSemMudar(false);
 }
 
+// The export release after a unit that left with its genset: the unit shown next, without a genset of
+// its own or coupled to a visit that is no genset, saved untouched, leaves that genset's visit as it was
+// (and the visit it is coupled to), takes no genset and logs none.
+class IdaEVoltaPortariaGenSet : public IdaEVoltaPortaria {};
+
+TEST_P(IdaEVoltaPortariaGenSet, OGensetDaUnidadeMostradaAntesNaoEntraNaGravacao)
+{
+    const qint64 gensetB = c().scalar(QStringLiteral("SELECT CRUN_ID_GENSET FROM CNTR_RUN WHERE CRUN_ID = ?"), {linhas_.b}).toLongLong();
+    ASSERT_GT(gensetB, 0);
+    QStringList todas;
+    for (const ColunaDoCatalogo& k : colunasDoCatalogo(c(), QStringLiteral("CNTR_RUN")))
+        if (k.tipo != ColunaDoCatalogo::Tipo::Outro)
+            todas << k.nome;
+    const auto visita = [&](qint64 id) { return leDe(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), todas, id); };
+    const std::pair<const char*, QVariant> acoplados[] = {
+        {"sem genset", QVariant(QMetaType::fromType<qlonglong>())},
+        {"acoplada a uma visita que não é genset", QVariant(linhas_.b)},
+    };
+    for (const auto& [quando, acoplado] : acoplados) {
+        SCOPED_TRACE(quando);
+        c().exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {acoplado, linhas_.a});
+        const QVariantMap antesGenset = visita(gensetB), antesB = visita(linhas_.b);
+        abre();
+        mostra(linhas_.b);
+        ASSERT_TRUE(mostra(linhas_.a));
+        EXPECT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(visita(gensetB), antesGenset) << "gravou no genset da unidade mostrada antes";
+        EXPECT_EQ(visita(linhas_.b), antesB);
+        const QVariant depois = c().scalar(QStringLiteral("SELECT CRUN_ID_GENSET FROM CNTR_RUN WHERE CRUN_ID = ?"), {linhas_.a});
+        EXPECT_EQ(depois.isNull() ? 0 : depois.toLongLong(), acoplado.isNull() ? 0 : acoplado.toLongLong());
+        EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_DOC LIKE 'GENU%'")).toInt(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
                                                                         ::testing::ValuesIn(telasPortaria())),
                          nomeIdaEVolta);
@@ -1066,6 +1117,15 @@ INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortariaCatalogo,
                          ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn(telasDoCatalogo())),
                          nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(PortariaTextosLargos, IdaEVoltaPortaria, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortariaGenSet,
+                         ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), ::testing::ValuesIn([] {
+                                                std::vector<TelaIdaEVolta> r;
+                                                for (const TelaIdaEVolta& t : telasPortaria())
+                                                    if (t.nome == "ExportacaoCorrecao")
+                                                        r.push_back(t);
+                                                return r;
+                                            }())),
+                         nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

@@ -95,7 +95,16 @@ struct CaixaDigitada {
 struct OutraLinhaIdaEVolta {
     QString tabela, campoId;
     QStringList colunas;   // the columns the save writes there, but those its rules rewrite
-    std::function<qint64(db::Connection&, qint64 a)> id;   // that row's id for the screen's row
+    std::function<qint64(db::Connection&, qint64 a)> id;   // that row's id for the screen's row (A's or B's)
+    // For the rows built from the catalogue, a row the screen's look-up reads too (a genset's visit beside
+    // the unit's): the K rows mark it as they mark the screen's row, in `colunas` and `lidas` but for
+    // `semMarcador`; `exigidas` keep their seeded value in K2/K2b. `iguais` names, by its column, the
+    // screen's row's column whose value the save copies there: row K1 gives it that column's marker.
+    bool marcada = false;
+    QStringList lidas = {};
+    QStringList semMarcador = {};
+    QStringList exigidas = {};
+    QMap<QString, QString> iguais = {};
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -634,38 +643,43 @@ protected:
     enum class LinhaK { K1, K2, K2b };
     QList<ColunaDoCatalogo> marcadas() const
     {
-        QStringList nomes = caso().colunas;
-        nomes << caso().lidas;
         QStringList fora = caso().semMarcador;
-        fora << caso().campoId << caso().iguais.keys() << caso().falhasConhecidas.keys();
+        fora << caso().iguais.keys() << caso().falhasConhecidas.keys();
+        return marcadasDe(caso().tabela, caso().campoId, caso().colunas + caso().lidas, fora);
+    }
+    // The columns `nomes` of a table's row that the K rows mark: all but `fora` and the row's id.
+    QList<ColunaDoCatalogo> marcadasDe(const QString& tabela, const QString& campoId, const QStringList& nomes, QStringList fora) const
+    {
+        fora << campoId;
         QList<ColunaDoCatalogo> r;
         // A reference and a one-letter flag hold only what another row or a tick box allows.
-        for (const ColunaDoCatalogo& k : colunasDoCatalogo(c(), caso().tabela, nomes))
+        for (const ColunaDoCatalogo& k : colunasDoCatalogo(c(), tabela, nomes))
             if (!fora.contains(k.nome, Qt::CaseInsensitive) && k.tipo != ColunaDoCatalogo::Tipo::Outro && !k.referencia &&
                 !(k.tipo == ColunaDoCatalogo::Tipo::Texto && k.largura == 1))
                 r << k;
         return r;
     }
-    // Writes row K over stored row `id`; returns what it wrote, by column.
-    QVariantMap escreveK(qint64 id, LinhaK linha) const
+    // Writes row K over the stored row `id` of `tabela` in the columns `cols` (their markers numbered from
+    // `primeiro`, so that no two rows share one); returns what it wrote, by column.
+    QVariantMap escreveKEm(const QString& tabela, const QString& campoId, const QList<ColunaDoCatalogo>& cols, const QStringList& exigidas,
+                           qint64 id, LinhaK linha, int primeiro) const
     {
         QVariantMap escritos;
-        const QList<ColunaDoCatalogo> cols = marcadas();
         for (int i = 0; i < cols.size(); ++i) {
             const ColunaDoCatalogo& k = cols[i];
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(caso().tabela, k.nome, caso().campoId);
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(tabela, k.nome, campoId);
             QVariant v;
             if (linha == LinhaK::K1) {
-                v = marcadorK1(k, i, true);
+                v = marcadorK1(k, primeiro + i, true);
                 try {
                     c().exec(sql, {v, id});
                 } catch (const db::DbError&) {
                     // The column refuses a negative number: the positive one.
-                    v = marcadorK1(k, i, false);
+                    v = marcadorK1(k, primeiro + i, false);
                     c().exec(sql, {v, id});
                 }
             } else {
-                if (!k.nula || caso().exigidas.contains(k.nome, Qt::CaseInsensitive))
+                if (!k.nula || exigidas.contains(k.nome, Qt::CaseInsensitive))
                     continue;
                 if (linha == LinhaK::K2b && k.tipo == ColunaDoCatalogo::Tipo::Texto)
                     v = QStringLiteral("  ").left(k.largura > 0 ? k.largura : 2);
@@ -673,10 +687,35 @@ protected:
             }
             escritos.insert(k.nome, v);
         }
+        return escritos;
+    }
+    // Writes row K over stored row `id` and over the rows of `outrasLinhas` that are marked with it;
+    // returns what it wrote, by column (the other rows' keyed "TABELA.COLUNA").
+    QVariantMap escreveK(qint64 id, LinhaK linha) const
+    {
+        const QList<ColunaDoCatalogo> cols = marcadas();
+        QVariantMap escritos = escreveKEm(caso().tabela, caso().campoId, cols, caso().exigidas, id, linha, 0);
         if (linha == LinhaK::K1)
             for (auto it = caso().iguais.constBegin(); it != caso().iguais.constEnd(); ++it)
                 c().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(caso().tabela, it.key(), caso().campoId),
                          {escritos.value(it.value().toUpper()), id});
+        int primeiro = int(cols.size());
+        for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            if (!o.marcada)
+                continue;
+            QStringList fora = o.semMarcador;
+            fora << o.iguais.keys();
+            const QList<ColunaDoCatalogo> dela = marcadasDe(o.tabela, o.campoId, o.colunas + o.lidas, fora);
+            const qint64 outra = o.id(c(), id);
+            const QVariantMap escritosNela = escreveKEm(o.tabela, o.campoId, dela, o.exigidas, outra, linha, primeiro);
+            primeiro += int(dela.size());
+            if (linha == LinhaK::K1)
+                for (auto it = o.iguais.constBegin(); it != o.iguais.constEnd(); ++it)
+                    c().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(o.tabela, it.key(), o.campoId),
+                             {escritos.value(it.value().toUpper()), outra});
+            for (auto it = escritosNela.constBegin(); it != escritosNela.constEnd(); ++it)
+                escritos.insert(o.tabela.toUpper() + QLatin1Char('.') + it.key(), it.value());
+        }
         return escritos;
     }
     // Ends a check that passed all else as skipped while a known fault is left out of it.
@@ -730,6 +769,18 @@ protected:
         const QVariantMap outras = leOutras(linhas_.a);
         for (auto it = outras.constBegin(); it != outras.constEnd(); ++it)
             depois.insert(it.key(), it.value());
+        // A marked row of another table, whole: what the save wrote there from the row shown before too.
+        for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            if (!o.marcada)
+                continue;
+            QStringList dela;
+            for (const ColunaDoCatalogo& k : colunasDoCatalogo(c(), o.tabela))
+                if (k.tipo != ColunaDoCatalogo::Tipo::Outro && k.nome.compare(o.campoId, Qt::CaseInsensitive) != 0)
+                    dela << k.nome;
+            const QVariantMap v = leDe(o.tabela, o.campoId, dela, o.id(c(), linhas_.a));
+            for (auto it = v.constBegin(); it != v.constEnd(); ++it)
+                depois.insert(o.tabela.toUpper() + QLatin1Char('.') + it.key(), it.value());
+        }
         for (auto it = depois.constBegin(); it != depois.constEnd(); ++it)
             EXPECT_FALSE(eMarcador(it.value(), k1))
                 << it.key().toStdString() << " guardou " << it.value().toString().toStdString() << ", da linha mostrada antes";

@@ -328,6 +328,15 @@ QString textoDoPeso(const QVariant& v)
     return QString::number(n, 'f', n == qint64(n) ? 0 : 2);
 }
 
+// A genset's reading as the screen hands it: a plain number, its sign kept (a stored reading shown
+// untouched goes back as it was); an empty one is 0.
+double leituraDoGenSet(const QString& t)
+{
+    bool ok = false;
+    const double d = t.trimmed().toDouble(&ok);
+    return ok ? d : numeroDoPeso(t);
+}
+
 QVariant idOuNulo(qint64 id)
 {
     return id > 0 ? QVariant(id) : QVariant(QMetaType::fromType<qlonglong>());
@@ -514,8 +523,8 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
                 {QStringLiteral("TRANSP_ID_OUT"), idOuNulo(l.transpId)},
                 {QStringLiteral("PLACA_OUT"), limpo(l.placa)},
                 {QStringLiteral("MOTOR_OUT"), limpo(l.motorista)},
-                {QStringLiteral("CRUN_OLEO"), numeroDoPeso(l.oleo)},
-                {QStringLiteral("CRUN_HORIMETRO"), numeroDoPeso(l.horimetro)},
+                {QStringLiteral("CRUN_OLEO"), leituraDoGenSet(l.oleo)},
+                {QStringLiteral("CRUN_HORIMETRO"), leituraDoGenSet(l.horimetro)},
                 {QStringLiteral("CRUN_TQ01LAC01"), semApostrofos(l.tanque1Lacre1).trimmed()},
                 {QStringLiteral("CRUN_TQ01LAC02"), semApostrofos(l.tanque1Lacre2).trimmed()},
                 {QStringLiteral("CRUN_TQ02LAC01"), semApostrofos(l.tanque2Lacre1).trimmed()},
@@ -593,8 +602,10 @@ GenSetDaExportacao leGenSet(const db::Leitor& l)
     g.typeId = l.inteiro(QStringLiteral("TYPE_ID"));
     g.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
     g.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
-    g.oleo = leituraComoNumero(l.valor(QStringLiteral("CRUN_OLEO")));
-    g.horimetro = leituraComoNumero(l.valor(QStringLiteral("CRUN_HORIMETRO")));
+    g.oleoGuardado = l.valor(QStringLiteral("CRUN_OLEO"));
+    g.horimetroGuardado = l.valor(QStringLiteral("CRUN_HORIMETRO"));
+    g.oleo = leituraComoNumero(g.oleoGuardado);
+    g.horimetro = leituraComoNumero(g.horimetroGuardado);
     g.tanque1Lacre1 = apara(l, QStringLiteral("CRUN_TQ01LAC01"));
     g.tanque1Lacre2 = apara(l, QStringLiteral("CRUN_TQ01LAC02"));
     g.tanque2Lacre1 = apara(l, QStringLiteral("CRUN_TQ02LAC01"));

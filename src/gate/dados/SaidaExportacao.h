@@ -262,6 +262,7 @@ struct GenSetDaExportacao {
     qint64 typeId = 0;
     QString typeCode, typeNome;
     QString oleo, horimetro;              // CRUN_OLEO, CRUN_HORIMETRO as numbers ("0" when empty)
+    QVariant oleoGuardado, horimetroGuardado;   // the same as stored (null: none)
     QString tanque1Lacre1, tanque1Lacre2, tanque2Lacre1, tanque2Lacre2;
 };
 std::optional<GenSetDaExportacao> genSetAbertoDaExportacao(db::Connection& c, const QString& numero);
