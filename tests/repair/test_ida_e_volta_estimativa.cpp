@@ -742,10 +742,6 @@ QVariant momentoComoGuardado(const QVariant& guardado, const QDateTime& m, bool 
     return m;
 }
 
-// A stored negative number is shown and the untouched save refuses it as no number (the boxes are
-// read with "0" in front, not through the form's fill place).
-const QString kNegativoGuardado = QStringLiteral("um número guardado negativo é mostrado e a gravação sem mudar nada o recusa");
-
 const TelaIdaEVolta kTelasEstimativa[] = {
     {.nome = "EstimativasOk",
      .tabela = QStringLiteral("CONTAINER"),
@@ -831,9 +827,7 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .semMarcador = {QStringLiteral("ARM_ID"), QStringLiteral("ABAST_OS")},
      // Without a fuelling date or the litres the save asks for them.
      .exigidas = {QStringLiteral("ABAST_DATA"), QStringLiteral("ABAST_OLEO")},
-     .falhasConhecidas = {{QStringLiteral("ABAST_HORIMETRO"), kNegativoGuardado}, {QStringLiteral("ABAST_OLEO"), kNegativoGuardado},
-                          {QStringLiteral("ABAST_OLEO_SOBRA"), kNegativoGuardado}, {QStringLiteral("ABAST_OLEO_DIF"), kNegativoGuardado},
-                          {QStringLiteral("ABAST_VL_DIESEL"), kNegativoGuardado}}},
+     .formularios = {QStringLiteral("frmZIRRegOleo")}},
 
     {.nome = "RegCheckList",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -1000,8 +994,7 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      // revision is the one picked from the visit's list.
      .semMarcador = {QStringLiteral("USUA_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_SEC"), QStringLiteral("ESMT_STATUS"),
                      QStringLiteral("CONDIT_ID"), QStringLiteral("ESMT_REVISAO"), QStringLiteral("ESMT_DT_ORIGINAL"), QStringLiteral("ESMT_DT_REVISAO")},
-     .falhasConhecidas = {{QStringLiteral("ESMT_VLR_HORA"), kNegativoGuardado}, {QStringLiteral("ESMT_FRANQUIA"), kNegativoGuardado},
-                          {QStringLiteral("ESMT_VL_VISTERC"), kNegativoGuardado}}},
+     .formularios = {QStringLiteral("frmEstimativas")}},
 
     {.nome = "ItemEst",
      .tabela = QStringLiteral("ITENS_ESTIMATIVA"),
