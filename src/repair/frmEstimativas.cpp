@@ -11,6 +11,7 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/PainelArquivos.h"
+#include "common/Preenchimento.h"
 #include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/FormatosEstimativa.h"
 #include "shell/Formularios.h"
@@ -154,6 +155,7 @@ frmEstimativas::frmEstimativas(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmEstimativas"));
     setWindowTitle(QStringLiteral("Estimativas - Controle"));
+    preenchimento_ = new Preenchimento(this);
     monta();
     // The header columns the save writes from the screen (not the totals, summed from the lines, nor the
     // numbers, the send and the approval, which later steps write).
@@ -592,6 +594,7 @@ void frmEstimativas::carregaVisita()
     const qint64 crun = crunId();
     if (crun == 0)
         return;
+    preenchimento_->novaConsulta();
     strEdiEnviado = QStringLiteral("F");
     carregando_ = true;
     struct Fim {
@@ -656,12 +659,16 @@ void frmEstimativas::carregaVisita()
             Lbl_Grade->setStyleSheet(QStringLiteral("color: green; background-color: black;"));
             Lbl_Grade->show();
         }
+        // The line's rates pre-fill the estimate's: a new one writes them as stored while shown.
+        auto preencheValor = [this](QLineEdit* caixa, double v) {
+            preenchimento_->preenche(caixa, v, Preenchimento::Modo::NovaLinha, est::valor(v));
+        };
         if (!ehReefer()) {
-            txtHH->setText(est::valor(h->armHh));
+            preencheValor(txtHH, h->armHh);
             lblStatusReefer->hide();
             rotStatusReefer->hide();
         } else {
-            txtHH->setText(est::valor(h->armHhReef));
+            preencheValor(txtHH, h->armHhReef);
             lblStatusReefer->setText(h->statusMaqNome);
             lblStatusReefer->show();
             rotStatusReefer->show();
@@ -673,7 +680,7 @@ void frmEstimativas::carregaVisita()
             lblClienteSecund->setAlignment(Qt::AlignCenter);
             lblClienteSecund->setText(dados::arquivoEdiDaVisita(c, crun));
         }
-        txtFranquia->setText(est::valor(h->armFranquia));
+        preencheValor(txtFranquia, h->armFranquia);
         layoutDoDono(h->armType);
         chkPPO->setChecked(h->ppo != 0);
 
@@ -820,7 +827,8 @@ void frmEstimativas::escolheRevisao()
             rozDtVistTerc->setText(r->dtVisTerc.isValid() ? r->dtVisTerc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             txtDocVistTerc->setText(r->docVisTerc);
             txtAprovVistTerc->setText(r->aprvVisTerc);
-            txtVlrVistTerc->setText(est::valor(r->vlVisTerc));
+            preenchimento_->preenche(txtVlrVistTerc, r->vlVisTerc ? QVariant(*r->vlVisTerc) : QVariant(), Preenchimento::Modo::Correcao,
+                                     est::valor(r->vlVisTerc));
             chkPosReparo->setChecked(aparaEspacos(r->posRep) == QLatin1String("T"));
             rozDtOnHire->setText(r->dtOnHire.isValid() ? r->dtOnHire.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             rozDtVistProp->setText(r->dtVistProp.isValid() ? r->dtVistProp.toString(QStringLiteral("dd/MM/yyyy")) : QString());
@@ -837,8 +845,8 @@ void frmEstimativas::escolheRevisao()
                     lblPreparado->setText(s.UsuarioLogin);
                     defineTag(lblPreparado, s.UsuarioId);
                 }
-                txtHH->setText(est::valor(r->vlrHora));
-                txtFranquia->setText(est::valor(r->franquia));
+                preenchimento_->preenche(txtHH, r->vlrHora, Preenchimento::Modo::Correcao, est::valor(r->vlrHora));
+                preenchimento_->preenche(txtFranquia, r->franquia, Preenchimento::Modo::Correcao, est::valor(r->franquia));
                 defineTag(lblClientePrinc, r->armId);
                 parStatus->mostraCodigo(r->status);
                 if (!r->usuaLogin.isEmpty())
@@ -1011,6 +1019,7 @@ void frmEstimativas::novo()
         return;
     }
     retrato_.esquece();
+    preenchimento_->novaConsulta();
     dtOriginalGuardado_ = dtRevisaoGuardado_ = QDateTime();
     dtAprovacaoMostrada_ = false;
     lngCntr_Id = 0;

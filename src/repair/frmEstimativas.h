@@ -35,6 +35,7 @@ namespace qv {
 class ComboNome;
 class PainelArquivos;
 class ParCodigoNome;
+class Preenchimento;
 class ProcuraVisitaEstimativa;
 
 // The lines of the revision on screen, as the grid shows them; the current line is the grid's.
@@ -118,6 +119,10 @@ private:
     // The revision shown, as read to show it: its save is refused when another workstation changed or
     // removed it since.
     dados::RetratoLinha retrato_;
+    // Where the number boxes the visit and the revision fill from stored rows are filled: while a box
+    // still shows its fill the save writes the stored value (a negative amount, decimals the box does not
+    // show).
+    Preenchimento* preenchimento_ = nullptr;
 
 public:
     // Controls, by their control names.

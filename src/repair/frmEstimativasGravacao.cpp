@@ -8,6 +8,7 @@
 #include "common/Gravacao.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "platform/report/ControleRelatorio.h"
@@ -101,9 +102,17 @@ void frmEstimativas::gravar()
                     return std::nullopt;
                 return est::numeroLocal(t);
             };
-            const std::optional<double> hh = comZeroNaFrente(txtHH->text()), franquia = comZeroNaFrente(txtFranquia->text()),
+            // A box that still shows what the visit or the revision filled gives the stored value itself.
+            auto numeroDaCaixa = [&](const QLineEdit* caixa) -> std::optional<double> {
+                if (preenchimento_->intocada(caixa)) {
+                    const QVariant v = preenchimento_->valor(caixa, {});
+                    return v.isNull() ? std::optional<double>(0) : std::optional<double>(v.toDouble());
+                }
+                return comZeroNaFrente(caixa->text());
+            };
+            const std::optional<double> hh = numeroDaCaixa(txtHH), franquia = numeroDaCaixa(txtFranquia),
                                         seguro = comZeroNaFrente(txtSeguro->text()), tara = comZeroNaFrente(txtTara->text()),
-                                        vistTerc = comZeroNaFrente(txtVlrVistTerc->text());
+                                        vistTerc = numeroDaCaixa(txtVlrVistTerc);
             for (auto [v, caixa, nome] : {std::tuple{hh, txtHH, "Valor HH"}, std::tuple{franquia, txtFranquia, "Vlr Franquia"},
                                           std::tuple{seguro, txtSeguro, "Vlr Seguro"}, std::tuple{tara, txtTara, "Tara"},
                                           std::tuple{vistTerc, txtVlrVistTerc, "Vlr. Aprov."}})

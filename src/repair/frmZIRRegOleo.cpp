@@ -5,6 +5,7 @@
 #include "common/Campos.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -31,18 +32,7 @@ namespace qv {
 using oficina::rotulo;
 
 namespace {
-// A box read as a number with a "0" in front, as the fuelling has always read them (empty is 0).
-std::optional<double> numeroDe(const QLineEdit* caixa) { return est::numero(QStringLiteral("0") + caixa->text().trimmed()); }
-
-// A stored value longer than its box is typed into (a litre count with decimals written by another
-// screen, a configured price of three figures) is shown whole, so an untouched save does not write
-// back a cut one.
-void mostraGuardado(QLineEdit* caixa, const QString& texto)
-{
-    if (caixa->maxLength() < texto.size())
-        caixa->setMaxLength(int(texto.size()));
-    caixa->setText(texto);
-}
+QVariant comoValor(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 // The kind of failure message these screens show: the description alone.
 void falha(const std::exception& e) { erro(QString::fromUtf8(e.what())); }
 
@@ -57,6 +47,7 @@ frmZIRRegOleo::frmZIRRegOleo(qint64 crunId, QWidget* parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("frmZIRRegOleo"));
     setWindowTitle(QStringLiteral("Registro de Consumo de Óleo"));
+    preenchimento_ = new Preenchimento(this);
     monta();
     carrega();
 }
@@ -158,23 +149,29 @@ void frmZIRRegOleo::carrega()
         }
         retrato_.tira(c, crunId_);
         const std::optional<dados::AbastecimentoGenset> a = dados::abastecimentoDoGenset(c, crunId_);
+        using Modo = Preenchimento::Modo;
         if (a) {
-            rozDtAbast->setText(a->data.toString(QStringLiteral("dd/MM/yyyy")));
-            auto mostra = [](QLineEdit* e, std::optional<double> v) { mostraGuardado(e, v ? est::numeroDoBanco(*v) : QString()); };
+            // The fuelling day as the box shows it; the save writes the day it shows.
+            preenchimento_->preenche(rozDtAbast, a->data.isValid() ? QVariant(a->data) : QVariant(), Modo::Correcao,
+                                     a->data.toString(QStringLiteral("dd/MM/yyyy")));
+            auto mostra = [this](QLineEdit* e, const std::optional<double>& v) {
+                preenchimento_->preenche(e, comoValor(v), Modo::Correcao, v ? est::numeroDoBanco(*v) : QString());
+            };
             mostra(txtOS, a->os);
             mostra(txtHorimetro, a->horimetro);
             mostra(txtNumOleo, a->oleo);
             mostra(txtOleoSobra, a->sobra);
-            lblDifOleo->setText(a->dif ? est::numeroDoBanco(*a->dif) : QString());
+            preenchimento_->preenche(lblDifOleo, comoValor(a->dif), Modo::Correcao, a->dif ? est::numeroDoBanco(*a->dif) : QString());
         }
-        // A stored price shows all its decimals (the column keeps three), so an untouched save writes it
-        // back as it was; the configured price comes rounded to two.
+        // A stored price shows all its decimals (the column keeps three); the configured price comes
+        // rounded to two, as its box shows it.
         if (a && a->vlDiesel) {
             const double v = *a->vlDiesel;
             const bool tresCasas = std::abs(v * 100 - std::round(v * 100)) > 1e-6;
-            mostraGuardado(txtVlrDiesel, est::brasil().toString(v, 'f', tresCasas ? 3 : 2));
+            preenchimento_->preenche(txtVlrDiesel, v, Modo::Correcao, est::brasil().toString(v, 'f', tresCasas ? 3 : 2));
         } else {
-            mostraGuardado(txtVlrDiesel, est::valor(dados::valorDiesel(c)));
+            const QString configurado = est::valor(dados::valorDiesel(c));
+            preenchimento_->preenche(txtVlrDiesel, est::numero(configurado).value_or(0), Modo::NovaLinha, configurado);
         }
         if (const std::optional<dados::SaidaDoContainer> s = dados::saidaDoContainerAcoplado(c, crunIdCntr)) {
             lblCntr->setText(s->numero);
@@ -225,7 +222,7 @@ void frmZIRRegOleo::confereData(QWidget* novoFoco)
 
 void frmZIRRegOleo::diferenca()
 {
-    const std::optional<double> l = numeroDe(txtNumOleo), s = numeroDe(txtOleoSobra);
+    const std::optional<double> l = numeroLido(txtNumOleo, txtNumOleo->text()), s = numeroLido(txtOleoSobra, txtOleoSobra->text());
     const std::optional<double> n = est::numero(lblOleo->text() == QLatin1String("-") ? QString() : lblOleo->text());
     if (!l || !s || !n) {
         lblDifOleo->clear();
@@ -260,23 +257,23 @@ void frmZIRRegOleo::grava()
             // A box that is no number is refused before anything is written.
             const std::pair<QWidget*, QString> caixas[] = {{txtOS, txtOS->text()}, {txtHorimetro, txtHorimetro->text()},
                                                            {txtNumOleo, txtNumOleo->text()}, {txtOleoSobra, txtOleoSobra->text()},
-                                                           {txtVlrDiesel, txtVlrDiesel->text()}, {nullptr, lblDifOleo->text()}};
+                                                           {txtVlrDiesel, txtVlrDiesel->text()}, {lblDifOleo, lblDifOleo->text()}};
             for (const auto& [caixa, texto] : caixas) {
-                if (!est::numero(QStringLiteral("0") + texto.trimmed())) {
+                if (!numeroLido(caixa, texto)) {
                     aviso(caixa == txtHorimetro ? kSomenteNumeroHorimetro : kSomenteNumero);
-                    if (caixa)
+                    if (caixa != lblDifOleo)
                         caixa->setFocus(Qt::OtherFocusReason);
                     return false;
                 }
             }
             a.crunId = crunId_;
             a.armId = armId_;
-            a.os = numeroDe(txtOS);
-            a.horimetro = numeroDe(txtHorimetro);
-            a.oleo = numeroDe(txtNumOleo);
-            a.sobra = numeroDe(txtOleoSobra);
-            a.dif = est::numero(QStringLiteral("0") + lblDifOleo->text().trimmed());
-            a.vlDiesel = numeroDe(txtVlrDiesel);
+            a.os = numeroLido(txtOS, txtOS->text());
+            a.horimetro = numeroLido(txtHorimetro, txtHorimetro->text());
+            a.oleo = numeroLido(txtNumOleo, txtNumOleo->text());
+            a.sobra = numeroLido(txtOleoSobra, txtOleoSobra->text());
+            a.dif = numeroLido(lblDifOleo, lblDifOleo->text());
+            a.vlDiesel = numeroLido(txtVlrDiesel, txtVlrDiesel->text());
             documento = lblNumGenset->text();
             return true;
         })
@@ -293,6 +290,17 @@ void frmZIRRegOleo::grava()
         .executa();
 }
 
+std::optional<double> frmZIRRegOleo::numeroLido(const QWidget* caixa, const QString& texto) const
+{
+    // A stored null shows an empty box, which reads 0 as typed.
+    if (preenchimento_->intocada(caixa)) {
+        const QVariant guardado = preenchimento_->valor(caixa, {});
+        if (!guardado.isNull())
+            return guardado.toDouble();
+    }
+    return est::numero(QStringLiteral("0") + texto.trimmed());
+}
+
 void frmZIRRegOleo::exclui()
 {
     if (!pergunta(QStringLiteral(" Confirma exclusão do Abastecimento ( ") + aparaEspacos(lblNumGenset->text()) + QStringLiteral(" ) ? ")))
@@ -301,10 +309,15 @@ void frmZIRRegOleo::exclui()
         .falhaSoDescricao()
         .grava([&](db::Connection& c) { dados::excluiAbastecimento(c, crunId_); })
         .depois([&] {
-            for (QLineEdit* e : {txtOleoSobra, txtNumOleo, txtOS, txtHorimetro})
+            // The deleted row's values are no longer shown; the price box keeps what it showed.
+            for (QLineEdit* e : {txtOleoSobra, txtNumOleo, txtOS, txtHorimetro}) {
                 e->clear();
+                preenchimento_->esquece(e);
+            }
             lblDifOleo->clear();
+            preenchimento_->esquece(lblDifOleo);
             oficina::esvazia(rozDtAbast);
+            preenchimento_->esquece(rozDtAbast);
             // The screen stays on the visit: its next save adds a new row, and must not take this
             // deletion for another workstation's.
             retrato_.tira(banco(), crunId_);

@@ -4,11 +4,15 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace qv {
+
+class Preenchimento;
 
 // "Registro de Consumo de Óleo": the diesel given to a genset on one visit, with what was recorded at
 // its release and the gate-out of the container it left with; each save charges the diesel on the
@@ -33,8 +37,13 @@ private:
     void grava();
     void exclui();
 
+    // A number the save reads: the stored value while its box still shows the fuelling row's, else the
+    // box's text with a "0" in front (empty is 0); nullopt for a text that is no number.
+    std::optional<double> numeroLido(const QWidget* caixa, const QString& texto) const;
+
     qint64 crunId_ = 0;
     qint64 armId_ = 0;
+    Preenchimento* preenchimento_ = nullptr;
     // The visit's fuelling as read to show it: its save is refused when another workstation recorded,
     // changed or removed it since.
     dados::RetratoLinha retrato_{QStringLiteral("ABASTECIMENTO"), QStringLiteral("CRUN_ID"),

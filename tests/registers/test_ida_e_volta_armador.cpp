@@ -18,6 +18,7 @@
 #include "shell/Sessao.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -201,6 +202,131 @@ CaixaDigitada dataAmpliada(const QString& caixa, const QString& coluna)
             .digita = [caixa](QWidget* e, const QString& t) { digitaDataMascarada(e, caixa, t); }, .textos = kDatasAmpliadas};
 }
 
+// What reaches a box whose keys let only digits, ",", "-" and "." in: letters and blanks are dropped.
+QString peloFiltroNumerico(const QString& t)
+{
+    QString r;
+    for (const QChar ch : t)
+        if (ch.isDigit() || ch == QLatin1Char(',') || ch == QLatin1Char('-') || ch == QLatin1Char('.'))
+            r += ch;
+    return r;
+}
+
+// A number box behind that key filter: "1e3" arrives as "13", " 5 " as "5", "abc" and blanks as an
+// empty box (`vazio`: what the save stores then, or a null QVariant where it asks for the box); a box of
+// `limite` characters keeps the first ones typed ("1.000,5" in five is "1.000", a thousand). A count
+// (`inteiro`) refuses a fraction, an amount reads as the unfiltered boxes do.
+std::function<QVariant(const QString&)> filtradoDoArmador(QVariant vazio, bool inteiro, int limite = 0)
+{
+    return [=](const QString& t) -> QVariant {
+        QString n = peloFiltroNumerico(t);
+        if (limite > 0)
+            n = n.left(limite);
+        if (n.isEmpty())
+            return vazio;
+        if (n == QLatin1String("13") || n == QLatin1String("5"))
+            return n.toDouble();
+        if (n == QLatin1String("1.000"))
+            return 1000.0;
+        return inteiro ? QVariant() : valorDoArmador(vazio)(n);
+    };
+}
+
+// Brings every tab that holds `w` to the front, so it can be clicked.
+void mostraAbaDe(QWidget* w)
+{
+    for (QWidget* a = w; a; a = a->parentWidget())
+        for (QWidget* t = a->parentWidget(); t; t = t->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(t); abas && abas->indexOf(a) >= 0)
+                abas->setCurrentWidget(a);
+    processa();
+}
+
+// The TP process's two values are read only while it is ticked: ticked first, then typed.
+void digitaComTp(QWidget* e, const QString& caixa, const QString& t)
+{
+    auto* tp = acha<QCheckBox>(e, QStringLiteral("chkRepTp"));
+    mostraAbaDe(tp);
+    // The box's own click, as a clerk's ticks it.
+    if (!tp->isChecked())
+        tp->click();
+    processa();
+    digita(e, caixa, t);
+    tecla(e, caixa, Qt::Key_Tab);
+}
+
+// The masked update dates: a day that does not exist is refused; an empty box writes nothing (row A
+// holds none).
+CaixaDigitada dataDeAtualizacao(const QString& caixa, const QString& coluna)
+{
+    return {.caixa = caixa, .coluna = coluna, .tipo = CaixaDigitada::Tipo::Data,
+            .esperado = [](const QString& t) { return t.isEmpty() ? nuloGuardado() : diaDigitado(t); },
+            .digita = [caixa](QWidget* e, const QString& t) { digitaDataMascarada(e, caixa, t); },
+            .textos = kDatasDigitadas + kDatasAmpliadas,
+            .compara = comparaNuloOuDia};
+}
+
+// Every number, date and hour box the line's save reads, by its rule.
+QList<CaixaDigitada> caixasDoArmador()
+{
+    QList<CaixaDigitada> r;
+    auto numero = [&r](const char* caixa, const char* coluna, std::function<QVariant(const QString&)> esperado,
+                       std::function<void(QWidget*, const QString&)> digitaNaCaixa = {},
+                       std::function<bool(const QVariant&, const QVariant&)> compara = {}) {
+        r << CaixaDigitada{.caixa = QString::fromLatin1(caixa), .coluna = QString::fromLatin1(coluna), .esperado = std::move(esperado),
+                           .digita = std::move(digitaNaCaixa), .textos = kValoresDigitados, .compara = std::move(compara)};
+    };
+    // The TP process's values are read from the line itself (the round trip leaves the process off).
+    auto doArmador = [](const char* coluna) {
+        return [c = QString::fromLatin1(coluna)](db::Connection& x, qint64 a) {
+            return x.scalar(QStringLiteral("SELECT %1 FROM ARMADOR WHERE ARM_ID = ?").arg(c), {a});
+        };
+    };
+    // Amounts without a key filter: an empty box stores 0, four of them null.
+    for (auto [caixa, coluna] :
+         {std::pair{"txtFranq", "ARM_FRANQUIA"}, std::pair{"txtFranquiaRef", "ARM_FRANQUIA_REF"}, std::pair{"txtFranquiaTP", "ARM_FRANQUIA_TP"},
+          std::pair{"txtVlrArm20", "ARM_VLR_ARM_20"}, std::pair{"txtVlrArm40", "ARM_VLR_ARM_40"}, std::pair{"txtVlrLumpSum", "ARM_LUMPSUM_LIMITE"},
+          std::pair{"txtVlrLumpSum20", "ARM_LUMPSUM_20"}, std::pair{"txtVlrLumpSum40", "ARM_LUMPSUM_40"},
+          std::pair{"txtVlrHandling", "ARM_HANDLING"}, std::pair{"txtHH", "ARM_HH"}, std::pair{"txtHHReef", "ARM_HH_REEF"},
+          std::pair{"txtTransp20", "ARM_TRASP_20"}, std::pair{"txtTransp40", "ARM_TRASP_40"}, std::pair{"txtVlPti", "ARM_PTI"},
+          std::pair{"txtVlShortPti", "ARM_PTI_SHORT"}, std::pair{"txtVlCancelExp", "ARM_CANCEL_EXP"}})
+        numero(caixa, coluna, valorDoArmador(0.0));
+    for (auto [caixa, coluna] : {std::pair{"txtFqDry", "ARM_FQ_TP_DRY"}, std::pair{"txtFqRef", "ARM_FQ_TP_REF"},
+                                 std::pair{"txtPercHH", "ARM_PER_HH"}, std::pair{"txtPerRep", "ARM_PER_REP"}})
+        numero(caixa, coluna, valorDoArmador(QVariant(QMetaType::fromType<double>())));
+    // Whole counts behind the key filter: an empty box stores 0; the seal size is asked for. (The
+    // reservation days are a lessor's: a shipping line, as row A, has their boxes disabled.)
+    for (auto [caixa, coluna] : {std::pair{"txtArmLivre", "ARM_ARM_LIVRE"}, std::pair{"txtPeriodos", "ARM_DIAS_PERIODO"}})
+        numero(caixa, coluna, filtradoDoArmador(0, true));
+    numero("txtNdiasPTI", "ARM_TEMPO_PTI", filtradoDoArmador(0, true, 5));
+    numero("txtTamLacre", "ARM_LACRE_QTD", filtradoDoArmador(QVariant(), true, 5));
+    // The TP process's labour rate ("0" in front, empty is 0) and its percentage (empty is null).
+    numero("txtVlrHHImp", "ARM_HH_TP", filtradoDoArmador(0.0, false),
+           [](QWidget* e, const QString& t) { digitaComTp(e, QStringLiteral("txtVlrHHImp"), t); });
+    r.last().leGuardado = doArmador("ARM_HH_TP");
+    numero("txtVlrPercTp", "ARM_PERCEN_TP", filtradoDoArmador(nuloGuardado(), false, 5),
+           [](QWidget* e, const QString& t) { digitaComTp(e, QStringLiteral("txtVlrPercTp"), t); }, comparaNuloOuNumero);
+    r.last().leGuardado = doArmador("ARM_PERCEN_TP");
+    r << dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("ARM_DT_ATUA_TABELA"));
+    r.last().textos += kDatasDigitadas.mid(0, 2);
+    r << dataDeAtualizacao(QStringLiteral("rozDTAtual"), QStringLiteral("ARM_DT_ATUALREP"))
+      << dataDeAtualizacao(QStringLiteral("rozDTFat"), QStringLiteral("ARM_DT_ATUALFAT"));
+    // The TP process's free hour, kept as its text: an hour past the day's end or minutes past the
+    // hour's are refused ("Hora invalida !"); the empty mask stores null.
+    r << CaixaDigitada{.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("ARM_TP_HR_PRE"), .tipo = CaixaDigitada::Tipo::Hora,
+                       .esperado = [](const QString& t) -> QVariant {
+                           if (t.isEmpty())
+                               return nuloGuardado();
+                           return t == QStringLiteral("23:59") || t == QStringLiteral("08:15") ? QVariant(t) : QVariant();
+                       },
+                       .digita = [](QWidget* e, const QString& t) { digitaHoraDaFaixa(e, QStringLiteral("rozHora"), t); },
+                       .textos = kHorasDigitadas + kHorasAmpliadas,
+                       .compara = [](const QVariant& guardado, const QVariant& esperado) {
+                           return esperaNulo(esperado) ? guardado.isNull() : mesmaHoraDaFaixa(guardado, esperado);
+                       }};
+    return r;
+}
+
 LinhasIdaEVolta semeiaFaixas(ContextoIdaEVolta& x)
 {
     const LinhasIdaEVolta linhas = semeiaArmadores(x);
@@ -329,7 +455,21 @@ const TelaIdaEVolta kTelasArmador[] = {
                  QStringLiteral("ARM_FRANQUIA"), QStringLiteral("ARM_FRANQUIA_REF"), QStringLiteral("ARM_VLR_ARM_20"), QStringLiteral("ARM_FOTOS"),
                  QStringLiteral("ARM_TERMO_DOC"), QStringLiteral("ARM_ARM_LIVRE"), QStringLiteral("ARM_LUMPSUM_LIMITE"), QStringLiteral("ARM_TEL"),
                  QStringLiteral("ARM_FQ_TP_DRY"), QStringLiteral("ARM_HANDLING"), QStringLiteral("ARM_PER_HH"), QStringLiteral("ARM_DEPOTCODE"),
-                 QStringLiteral("ARM_CODER"), QStringLiteral("ARM_DT_ATUA_TABELA"), QStringLiteral("ARM_TP_HR_PRE")},
+                 QStringLiteral("ARM_CODER"), QStringLiteral("ARM_DT_ATUA_TABELA"), QStringLiteral("ARM_TP_HR_PRE"),
+                 QStringLiteral("ARM_FRANQUIA_TP"), QStringLiteral("ARM_VLR_ARM_40"), QStringLiteral("ARM_LUMPSUM_20"),
+                 QStringLiteral("ARM_LUMPSUM_40"), QStringLiteral("ARM_FQ_TP_REF"), QStringLiteral("ARM_PER_REP"), QStringLiteral("ARM_DIAS_PERIODO"),
+                 QStringLiteral("ARM_HH"), QStringLiteral("ARM_HH_REEF"), QStringLiteral("ARM_TEMPO_PTI"), QStringLiteral("ARM_TRASP_20"),
+                 QStringLiteral("ARM_TRASP_40"), QStringLiteral("ARM_PTI"), QStringLiteral("ARM_PTI_SHORT"), QStringLiteral("ARM_CANCEL_EXP"),
+                 QStringLiteral("ARM_DT_ATUALREP"), QStringLiteral("ARM_DT_ATUALFAT")},
+     // A null amount or count shows "0,00", "0" or an empty box, which these columns' rule writes as 0.
+     .normaliza = [](const QString& coluna, const QVariant& guardado) -> QVariant {
+         static const QStringList zeroNoNulo{
+             QStringLiteral("ARM_FRANQUIA_TP"), QStringLiteral("ARM_VLR_ARM_40"), QStringLiteral("ARM_LUMPSUM_20"), QStringLiteral("ARM_LUMPSUM_40"),
+             QStringLiteral("ARM_FQ_TP_REF"), QStringLiteral("ARM_DIAS_PERIODO"), QStringLiteral("ARM_HH"), QStringLiteral("ARM_HH_REEF"),
+             QStringLiteral("ARM_TEMPO_PTI"), QStringLiteral("ARM_TRASP_20"), QStringLiteral("ARM_TRASP_40"), QStringLiteral("ARM_PTI"),
+             QStringLiteral("ARM_PTI_SHORT"), QStringLiteral("ARM_CANCEL_EXP")};
+         return guardado.isNull() && zeroNoNulo.contains(coluna, Qt::CaseInsensitive) ? QVariant(0) : guardado;
+     },
      .semeia = semeiaArmadores,
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
      .mostra =
@@ -352,29 +492,7 @@ const TelaIdaEVolta kTelasArmador[] = {
              return e;
          },
      .fecha = fechaArmador,
-     .caixas = {{.caixa = QStringLiteral("txtFranq"), .coluna = QStringLiteral("ARM_FRANQUIA"), .esperado = valorDoArmador(0.0),
-                 .textos = kValoresDigitados},
-                {.caixa = QStringLiteral("txtFqDry"), .coluna = QStringLiteral("ARM_FQ_TP_DRY"),
-                 .esperado = valorDoArmador(QVariant(QMetaType::fromType<double>())), .textos = kValoresDigitados},
-                {.caixa = QStringLiteral("txtArmLivre"), .coluna = QStringLiteral("ARM_ARM_LIVRE"),
-                 .esperado = [](const QString& t) -> QVariant {
-                     // Whole days: a fraction or a sign is no count; letters and blanks never reach the box
-                     // (its key filter): "abc" leaves it empty, which stores 0, "1e3" leaves "13".
-                     if (t == QStringLiteral("1e3"))
-                         return 13;
-                     if (t == QStringLiteral(" 5 "))
-                         return 5;
-                     return t.trimmed().isEmpty() || t == QStringLiteral("abc") ? QVariant(0) : QVariant();
-                 },
-                 .textos = kValoresDigitados},
-                dataAmpliada(QStringLiteral("rozDtAtuaTabela"), QStringLiteral("ARM_DT_ATUA_TABELA")),
-                // The TP process's free hour, kept as its text: an hour past the day's end or minutes past
-                // the hour's are refused ("Hora invalida !").
-                {.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("ARM_TP_HR_PRE"), .tipo = CaixaDigitada::Tipo::Hora,
-                 .esperado = [](const QString& t) -> QVariant { return t == QStringLiteral("23:59") ? QVariant(t) : QVariant(); },
-                 .digita = [](QWidget* e, const QString& t) { digitaHoraDaFaixa(e, QStringLiteral("rozHora"), t); },
-                 .textos = kHorasAmpliadas,
-                 .compara = mesmaHoraDaFaixa}},
+     .caixas = caixasDoArmador(),
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ARMADOR SET ARM_EMAIL = 'WS1' WHERE ARM_ID = ?"), {a}); },
      // Every column the form's fields show, on its nine tabs.
      .lidas = kColunasDoArmador,

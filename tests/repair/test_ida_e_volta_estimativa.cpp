@@ -549,6 +549,30 @@ QWidget* mostraAbastecimento(ContextoIdaEVolta& x, QWidget* principal, qint64 id
     return e;
 }
 
+// The litres and the leftover: three characters behind the key filter (a letter or a blank is dropped,
+// "2.25" keeps "2.2"), read with "0" put in front; `vazio` what a box left empty gives.
+std::function<QVariant(const QString&)> litrosDigitados(QVariant vazio)
+{
+    return [=](const QString& t) -> QVariant {
+        QString n;
+        for (const QChar ch : t)
+            if (ch.isDigit() || ch == QLatin1Char(',') || ch == QLatin1Char('-') || ch == QLatin1Char('.'))
+                n += ch;
+        n = n.left(3);
+        if (n.isEmpty())
+            return vazio;
+        if (n == QLatin1String("2.2") || n == QLatin1String("2,2"))
+            return 2.2;
+        if (n == QLatin1String("1.2"))
+            return 1.2;
+        if (n == QLatin1String("13") || n == QLatin1String("5"))
+            return n.toDouble();
+        return {};
+    };
+}
+const QStringList kLitrosDigitados =
+    QStringList{QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("-5"), QStringLiteral("abc"), QStringLiteral("   ")} + kNumerosAmpliados;
+
 // The boxes read with "0" put in front in the Brazilian format: either separator takes, a sign is no
 // number; the hour meter, the litres and the leftover filter keys (a letter or a blank is dropped).
 QVariant lidoNoAbastecimento(const QString& t)
@@ -742,10 +766,6 @@ QVariant momentoComoGuardado(const QVariant& guardado, const QDateTime& m, bool 
     return m;
 }
 
-// A stored negative number is shown and the untouched save refuses it as no number (the boxes are
-// read with "0" in front, not through the form's fill place).
-const QString kNegativoGuardado = QStringLiteral("um número guardado negativo é mostrado e a gravação sem mudar nada o recusa");
-
 const TelaIdaEVolta kTelasEstimativa[] = {
     {.nome = "EstimativasOk",
      .tabela = QStringLiteral("CONTAINER"),
@@ -824,16 +844,26 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .abre = abreTelaStatus("mnuAbastecimento"),
      .mostra = mostraAbastecimento,
      .caixas = {{.caixa = QStringLiteral("txtVlrDiesel"), .coluna = QStringLiteral("ABAST_VL_DIESEL"), .esperado = lidoComZeroNaFrente,
-                 .textos = {QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("-5"), QStringLiteral("abc"), QStringLiteral("   ")}}},
+                 .textos = {QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("-5"), QStringLiteral("abc"), QStringLiteral("   ")}},
+                {.caixa = QStringLiteral("txtVlrDiesel"), .coluna = QStringLiteral("ABAST_VL_DIESEL"), .esperado = lidoComZeroNaFrenteAmpliado,
+                 .textos = kNumerosAmpliados},
+                // The hour meter drops letters and blanks at its key filter: an empty box is 0.
+                {.caixa = QStringLiteral("txtHorimetro"), .coluna = QStringLiteral("ABAST_HORIMETRO"),
+                 .esperado = numeroAmpliado([](const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrente(t); },
+                                            false),
+                 .textos = kNumerosDigitados + kNumerosAmpliados},
+                // Without litres the save asks for them; an empty leftover is 0.
+                {.caixa = QStringLiteral("txtNumOleo"), .coluna = QStringLiteral("ABAST_OLEO"), .esperado = litrosDigitados(QVariant()),
+                 .textos = kLitrosDigitados},
+                {.caixa = QStringLiteral("txtOleoSobra"), .coluna = QStringLiteral("ABAST_OLEO_SOBRA"), .esperado = litrosDigitados(0.0),
+                 .textos = kLitrosDigitados}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ABASTECIMENTO SET ABAST_OLEO = 99 WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {a}); },
      // The line is the visit's; the work order box takes digits only.
      .semMarcador = {QStringLiteral("ARM_ID"), QStringLiteral("ABAST_OS")},
      // Without a fuelling date or the litres the save asks for them.
      .exigidas = {QStringLiteral("ABAST_DATA"), QStringLiteral("ABAST_OLEO")},
-     .falhasConhecidas = {{QStringLiteral("ABAST_HORIMETRO"), kNegativoGuardado}, {QStringLiteral("ABAST_OLEO"), kNegativoGuardado},
-                          {QStringLiteral("ABAST_OLEO_SOBRA"), kNegativoGuardado}, {QStringLiteral("ABAST_OLEO_DIF"), kNegativoGuardado},
-                          {QStringLiteral("ABAST_VL_DIESEL"), kNegativoGuardado}}},
+     .formularios = {QStringLiteral("frmZIRRegOleo")}},
 
     {.nome = "RegCheckList",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -1000,8 +1030,7 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      // revision is the one picked from the visit's list.
      .semMarcador = {QStringLiteral("USUA_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_SEC"), QStringLiteral("ESMT_STATUS"),
                      QStringLiteral("CONDIT_ID"), QStringLiteral("ESMT_REVISAO"), QStringLiteral("ESMT_DT_ORIGINAL"), QStringLiteral("ESMT_DT_REVISAO")},
-     .falhasConhecidas = {{QStringLiteral("ESMT_VLR_HORA"), kNegativoGuardado}, {QStringLiteral("ESMT_FRANQUIA"), kNegativoGuardado},
-                          {QStringLiteral("ESMT_VL_VISTERC"), kNegativoGuardado}}},
+     .formularios = {QStringLiteral("frmEstimativas")}},
 
     {.nome = "ItemEst",
      .tabela = QStringLiteral("ITENS_ESTIMATIVA"),
