@@ -43,20 +43,29 @@ frmEstimativasPreOk::frmEstimativasPreOk(QWidget* parent)
 void frmEstimativasPreOk::novo()
 {
     pre_.reset();
+    retratoUnidade_.esquece();
     limpaVistoria();
 }
 
 void frmEstimativasPreOk::carrega()
 {
     pre_.reset();
+    retratoUnidade_.esquece();
     const qint64 precad = procura_->crunId();
     if (precad == 0)
         return;
     Ampulheta ampulheta;
     try {
         db::Connection& c = banco();
-        const std::optional<dados::PreCadastroVistoriaOk> p = dados::preCadastroVistoriaOk(c, precad);
+        std::optional<dados::PreCadastroVistoriaOk> p = dados::preCadastroVistoriaOk(c, precad);
+        if (p) {
+            // The unit's row is taken before the pre-registration is read again to be shown: a change
+            // landing in between is seen as a change, never missed.
+            retratoUnidade_.tira(c, p->cntrId);
+            p = dados::preCadastroVistoriaOk(c, precad);
+        }
         if (!p) {
+            retratoUnidade_.esquece();
             ampulheta.restaura();
             cboContainer->setEnabled(false);
             cmdGravar->setEnabled(false);
@@ -113,6 +122,7 @@ void frmEstimativasPreOk::gravar()
             g.armId = pre_->armId;
             return true;
         })
+        .confereLinha(retratoUnidade_)
         .grava([&](db::Connection& c) { registraGravacao(g.referencia, dados::gravaPreEstimativaOk(c, g).inclusao); })
         .depois([this] { novo(); })
         .executa();
