@@ -44,6 +44,7 @@ void frmEstimativasPreOk::novo()
 {
     pre_.reset();
     retratoUnidade_.esquece();
+    retratoPre_.esquece();
     limpaVistoria();
 }
 
@@ -51,12 +52,14 @@ void frmEstimativasPreOk::carrega()
 {
     pre_.reset();
     retratoUnidade_.esquece();
+    retratoPre_.esquece();
     const qint64 precad = procura_->crunId();
     if (precad == 0)
         return;
     Ampulheta ampulheta;
     try {
         db::Connection& c = banco();
+        retratoPre_.tira(c, precad);
         std::optional<dados::PreCadastroVistoriaOk> p = dados::preCadastroVistoriaOk(c, precad);
         if (p) {
             // The unit's row is taken before the pre-registration is read again to be shown: a change
@@ -66,6 +69,7 @@ void frmEstimativasPreOk::carrega()
         }
         if (!p) {
             retratoUnidade_.esquece();
+            retratoPre_.esquece();
             ampulheta.restaura();
             cboContainer->setEnabled(false);
             cmdGravar->setEnabled(false);
@@ -122,6 +126,7 @@ void frmEstimativasPreOk::gravar()
             g.armId = pre_->armId;
             return true;
         })
+        .confereLinha(retratoPre_)
         .confereLinha(retratoUnidade_)
         .grava([&](db::Connection& c) { registraGravacao(g.referencia, dados::gravaPreEstimativaOk(c, g).inclusao); })
         .depois([this] { novo(); })

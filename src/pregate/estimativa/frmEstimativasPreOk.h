@@ -38,6 +38,9 @@ private:
     dados::RetratoLinha retratoUnidade_{QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"),
                                         {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"),
                                          QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TARA")}};
+    // The pre-registration as the load showed it: the save writes the cargo it shows back (its status
+    // the save checks itself).
+    dados::RetratoLinha retratoPre_{QStringLiteral("PRECADRECEB"), QStringLiteral("PRECAD_ID"), {QStringLiteral("CARG_ID")}};
 };
 
 }  // namespace qv
