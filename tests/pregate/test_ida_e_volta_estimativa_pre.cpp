@@ -371,6 +371,36 @@ QVariant mesDeFabricacao(const QString& t)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+// The day of the seeded pre-registrations' entry (at 08:00) and their stored surveys (A's at 10:15:42).
+QDate diaDaVistoriaPreOk() { return QDate::currentDate().addDays(-2); }
+// A survey moment the save takes: not before the entry, not after now.
+QVariant momentoDaVistoriaPreOk(const QDate& dia, const QTime& hora)
+{
+    const QDateTime m(dia, hora);
+    if (!dia.isValid() || !hora.isValid() || m < QDateTime(diaDaVistoriaPreOk(), QTime(8, 0)) || m > QDateTime::currentDateTime())
+        return {};
+    return m;
+}
+// A typed survey date, at the hour the box shows (A's stored 10:15, to the minute).
+QVariant diaDaVistoriaDigitado(const QString& t)
+{
+    return momentoDaVistoriaPreOk(QDate::fromString(t, QStringLiteral("dd/MM/yyyy")), QTime(10, 15));
+}
+// A typed survey hour, on the date the box shows (A's stored day).
+QVariant horaDaVistoriaDigitada(const QString& t)
+{
+    return momentoDaVistoriaPreOk(diaDaVistoriaPreOk(), QTime::fromString(t, QStringLiteral("HH:mm")));
+}
+QVariant vistoriaGuardadaPreOk(db::Connection& c, qint64 cntr);
+// Types a masked box's text without its literals, then Tab on.
+std::function<void(QWidget*, const QString&)> digitaSemLiterais(const QString& caixa, QChar literal)
+{
+    return [caixa, literal](QWidget* ed, const QString& t) {
+        digita(ed, caixa, QString(t).remove(literal));
+        tecla(ed, caixa, Qt::Key_Tab);
+    };
+}
+
 // The register row's unit through its pre-registration (the save writes its cargo) and its
 // pre-estimate (changed in place, keeping its number).
 qint64 preCadastroDaUnidade(db::Connection& c, qint64 cntr)
@@ -382,6 +412,10 @@ qint64 preEstimativaDaUnidade(db::Connection& c, qint64 cntr)
     return c.scalar(QStringLiteral("SELECT E.ESMT_ID FROM PRE_ESTIMATIVAS E JOIN PRECADRECEB P ON P.PRECAD_ID = E.PRECAD_ID WHERE P.CNTR_ID = ?"),
                     {cntr})
         .toLongLong();
+}
+QVariant vistoriaGuardadaPreOk(db::Connection& c, qint64 cntr)
+{
+    return c.scalar(QStringLiteral("SELECT ESMT_DT_REVISAO FROM PRE_ESTIMATIVAS WHERE ESMT_ID = ?"), {preEstimativaDaUnidade(c, cntr)});
 }
 
 const TelaIdaEVolta kTelasEstimativaPre[] = {
@@ -469,6 +503,13 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
      .semeia = semeiaVistoriasPreOk,
      .abre = abreVistoriaPreOk,
      .mostra = mostraVistoriaPreOk,
+     // An hour refused on leaving its box disables Gravar, which the clerk then cannot press: nothing
+     // written (every other check still asks for the save to go through).
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* ed) {
+             if (acha<QPushButton>(ed, QStringLiteral("cmdGravar"))->isEnabled())
+                 clica(ed, QStringLiteral("cmdGravar"));
+         },
      .caixas = {{.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwPreDigitado, .textos = kNumerosPre},
                 {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraPreDigitada, .textos = kNumerosPre},
                 {.caixa = QStringLiteral("rozDTManuf"),
@@ -484,7 +525,23 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
                  // Not among the compared columns (the save writes the month's first day).
                  .leGuardado = [](db::Connection& c, qint64 a) {
                      return c.scalar(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_ID = ?"), {a});
-                 }}},
+                 }},
+                // The survey moment goes to the pre-estimate, date and hour as the boxes show them.
+                {.caixa = QStringLiteral("rozDtEst"),
+                 .coluna = QStringLiteral("ESMT_DT_REVISAO"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = diaDaVistoriaDigitado,
+                 .digita = digitaSemLiterais(QStringLiteral("rozDtEst"), QLatin1Char('/')),
+                 .textos = kDatasDigitadas + kDatasAmpliadas + QStringList{diaDaVistoriaPreOk().toString(QStringLiteral("dd/MM/yyyy"))},
+                 .leGuardado = vistoriaGuardadaPreOk},
+                // The empty mask only disables Gravar, without a message: not among the texts.
+                {.caixa = QStringLiteral("rozHora"),
+                 .coluna = QStringLiteral("ESMT_DT_REVISAO"),
+                 .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = horaDaVistoriaDigitada,
+                 .digita = digitaSemLiterais(QStringLiteral("rozHora"), QLatin1Char(':')),
+                 .textos = QStringList{QStringLiteral("99:99"), QStringLiteral("08:15"), QStringLiteral("07:59")} + kHorasAmpliadas,
+                 .leGuardado = vistoriaGuardadaPreOk}},
      // The same save writes the cargo of the pre-registration and changes its pre-estimate in place.
      .outrasLinhas = {{.tabela = QStringLiteral("PRECADRECEB"), .campoId = QStringLiteral("PRECAD_ID"), .colunas = {QStringLiteral("CARG_ID")},
                        .id = preCadastroDaUnidade},
