@@ -1,7 +1,8 @@
 // The sound-unit survey of a receipt pre-registration (frmEstimativasPreOk) driven offscreen from the
 // main menu: a survey saved and saved again (one numbered revision 0, "OK", the unit corrected, a log
-// row each), the refusals of a unit with damage, two workstations surveying one pre-registration at
-// once (PostgreSQL), and the EIR pop-up over a stand-in service.
+// row each), the refusals of a unit with damage, another workstation's change after the load, two
+// workstations surveying one pre-registration at once (PostgreSQL), and the EIR pop-up over a stand-in
+// service.
 
 #include "pregate/FormulariosPregate.h"
 #include "pregate/estimativa/frmEstimativasPreOk.h"
@@ -212,6 +213,53 @@ TEST_P(TelaEstimativasPreOk, FalhaAntesDoCommitNaoGravaNada)
     EXPECT_EQ(contador(), 41);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}).toString(), QStringLiteral("WS"));
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT CNTR_PAYLOAD FROM CONTAINER WHERE CNTR_NUMERO = 'MSCU1234565'")).toDouble() != 30480);
+}
+
+// Another workstation's change, after the load, to the unit's register data or to the
+// pre-registration's cargo (both of which the save writes back) refuses the save: nothing written,
+// no number drawn, the other change kept.
+TEST_P(TelaEstimativasPreOk, MudancaDeOutraEstacaoDepoisDaCargaERecusada)
+{
+    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (62, 'ACU', 'ACUCAR', 'T')"));
+    struct Caso {
+        const char* nome;
+        QString muda;      // the other workstation's change of row `?` (the pre-registration's id)
+        QString confere;   // what it left, which must stay
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"unidade", QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'OUTRO' WHERE CNTR_ID = (SELECT CNTR_ID FROM PRECADRECEB WHERE PRECAD_ID = ?)"),
+         QStringLiteral("SELECT C.CNTR_CSC FROM CONTAINER C JOIN PRECADRECEB P ON P.CNTR_ID = C.CNTR_ID WHERE P.PRECAD_ID = ?"),
+         QStringLiteral("OUTRO")},
+        {"carga", QStringLiteral("UPDATE PRECADRECEB SET CARG_ID = 62 WHERE PRECAD_ID = ?"),
+         QStringLiteral("SELECT CARG_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), QStringLiteral("62")},
+    };
+    frmEstimativasPreOk* f = abre();
+    ASSERT_NE(f, nullptr);
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 a = aguardando(QStringLiteral("MSCU123456%1").arg(n++));
+        clica(f, QStringLiteral("cmdNovo"));
+        procura(f, db().scalar(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}).toString());
+        ASSERT_TRUE(f->preCadastro().has_value());
+        vistoriador(f);
+        digita(f, QStringLiteral("txtMGW"), QStringLiteral("30480"));
+        {
+            auto outra = banco().outraConexao();
+            outra->exec(k.muda, {a});
+        }
+        prompts.limpa();
+        const int log0 = linhasDoLog().size();
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_TRUE(prompts.textos().contains(dados::kLinhaAlteradaEmOutraEstacao)) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(db().scalar(k.confere, {a}).toString(), k.esperado);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}).toString(), QStringLiteral("WS"));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {a}), 0);
+        EXPECT_EQ(contador(), 41);
+        EXPECT_EQ(linhasDoLog().size(), log0);
+    }
 }
 
 QV_NOS_DOIS_BANCOS(TelaEstimativasPreOk);

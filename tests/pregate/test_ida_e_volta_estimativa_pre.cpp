@@ -1,11 +1,13 @@
 // The pre-gate estimate's screens through the round trip of a stored row (tests/support/IdaEVolta.h):
-// the line editor frmItemEstPre on a stored line opened with "&Alterar Item", and the pre-estimate
-// screen frmEstimativasPre on a unit's stored revision.
+// the line editor frmItemEstPre on a stored line opened with "&Alterar Item", the pre-estimate
+// screen frmEstimativasPre on a unit's stored revision, and the sound-unit survey frmEstimativasPreOk
+// on the register row of a unit surveyed sound before.
 
 #include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreEstimativas.h"
 #include "pregate/estimativa/EditorItemPre.h"
 #include "pregate/estimativa/frmEstimativasPre.h"
+#include "pregate/estimativa/frmEstimativasPreOk.h"
 #include "pregate/estimativa/frmItemEstPre.h"
 #include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
@@ -263,6 +265,159 @@ void fechaPrincipalPre(QWidget* principal, QWidget* tela)
     defineAbridorItemPre({});
 }
 
+// Two return pre-registrations of MSC units awaiting survey, each already surveyed sound once (its
+// pre-estimate of revision 0, "N", numbered): A's unit with a CSC in lower case, a payload and a tare
+// with decimals, a manufacture date on another day than the first; B's with other values, another
+// material, surveyed by another surveyor. Rows A and B are the units' register rows.
+LinhasIdaEVolta semeiaVistoriasPreOk(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'DEPOT SANTOS', 1)"));
+    c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (9, 'TRM', 'TRANSPORTES MAR')"));
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES (501, '22G1', 'DRY 20', 20, 'S')"));
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (61, 'CAF', 'CAFE', 'T'), "
+                          "(62, 'ACU', 'ACUCAR', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (11, 'ALF', 'ALFA IMPORTADORA')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO, ARM_DEPOT_TERM, ARM_SEQ_EST) "
+                          "VALUES (3, 'MSC', 'MEDITERRANEAN SHIPPING', 'A', 'T', 'SPA', 41)"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 61), (3, 62)"));
+    c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME) VALUES (7, 'EVA', 'EVA VISTORIADORA'), "
+                          "(8, 'RUI', 'RUI VISTORIADOR')"));
+    const QDate dia = QDate::currentDate().addDays(-2);
+    auto unidade = [&](const QString& numero, const QString& csc, const QDate& fabricacao, double payload, double tara, qint64 material,
+                       qint64 carga, qint64 usuario, const QString& codigo, const QTime& hora) {
+        const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_CSC, CNTR_MFR_DATE, CNTR_PAYLOAD, CNTR_TARA, "
+                                                    "MATER_ID, CNTR_TAM, CNTR_TYPE) VALUES (?, 501, ?, ?, ?, ?, ?, '20', 'CON') RETURNING CNTR_ID"),
+                                     {numero, csc, fabricacao, payload, tara, material})
+                                .toLongLong();
+        const qint64 precad =
+            c.scalar(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, PRECAD_DATA, PRE_DATA_IN, PRECAD_COMPLETED, PRECAD_CONTAINER, CNTR_ID, "
+                                    "TYPE_ID, ARM_ID, TRANSP_ID, DEPOT_ID, CLIENTE_ID, CARG_ID, ACTVY_ID, PRECAD_PLACA, PRE_STATUS) "
+                                    "VALUES (0, ?, ?, 'F', ?, ?, 501, 3, 9, 1, 11, ?, 3, 'ABC1234', 'WS') RETURNING PRECAD_ID"),
+                     {QDateTime(dia, QTime(8, 0)), QDateTime(dia, QTime(8, 0)), numero, cntr, carga})
+                .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_REFERENCIA, ESMT_DT_ORIGINAL, "
+                              "ESMT_DT_REVISAO, USUA_ID, FUNC_ID, ARM_ID, ESMT_VLR_HORA, ESMT_FRANQUIA, ESMT_VLR_SEGURO, ESMT_VLR_TOT_PROP, "
+                              "ESMT_VLR_TOT_LESSEE, ESMT_OBSERVACAO, ESMT_STATUS, CONDIT_ID) "
+                              "VALUES (?, 0, ?, ?, ?, ?, ?, ?, 3, 0, 0, 0, 0, 0, ' ', 'N', 17)"),
+               {precad, codigo, numero.left(4) + QLatin1Char(' ') + numero.mid(4, 6) + QLatin1Char('-') + numero.right(1),
+                QDateTime(dia, hora), QDateTime(dia, hora), usuario, usuario});
+        return cntr;
+    };
+    LinhasIdaEVolta l;
+    l.a = unidade(QStringLiteral("MSCU1234565"), QStringLiteral("csc-a 01"), QDate(2020, 5, 17), 30480.55, 2250.5, 13, 61, 7,
+                  QStringLiteral("SPA00007"), QTime(10, 15, 42));
+    l.b = unidade(QStringLiteral("TGHU9876543"), QStringLiteral("CSC-B"), QDate(2019, 4, 1), 28000, 2100, 1, 62, 8, QStringLiteral("SPA00008"),
+                  QTime(9, 5));
+    return l;
+}
+
+QWidget* abreVistoriaPreOk(ContextoIdaEVolta&)
+{
+    auto* p = new frmPrincipal;
+    p->resize(1400, 1000);
+    mostra(p);
+    p->escolhe(QStringLiteral("mnuPreRec3"));
+    processa();
+    return p;
+}
+
+// The unit's pre-registration found by its number typed in the container box ("&Novo" first when a
+// unit was shown before).
+QWidget* mostraVistoriaPreOk(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget* anterior)
+{
+    QWidget* f = static_cast<frmPrincipal*>(principal)->formularioAberto(QStringLiteral("frmEstimativasPreOk"));
+    if (!f)
+        return nullptr;
+    if (anterior) {
+        clica(f, QStringLiteral("cmdNovo"));
+        processa();
+    }
+    digita(f, QStringLiteral("cboContainer"),
+           x.c.scalar(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE CNTR_ID = ?"), {id}).toString());
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    return f;
+}
+
+// The MGW: refused when "0" put in front of its text reads 0 (a sign, letters, blanks), or when the
+// text is no number; either decimal format reads.
+QVariant mgwPreDigitado(const QString& t)
+{
+    if (t == QLatin1String("-5") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") || t == QLatin1String("5-"))
+        return {};
+    const QVariant v = lidoComZeroNaFrenteAmpliado(t);
+    return v.isNull() || v.toDouble() == 0 ? QVariant() : v;
+}
+// The tare's box drops letters and blanks (with their message): "abc" and blanks leave it empty, which
+// the save asks for; the exponent's letter is dropped; a text that is no number is asked for again.
+QVariant taraPreDigitada(const QString& t)
+{
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
+    if (t.trimmed().isEmpty() || t == QLatin1String("abc") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") ||
+        t == QLatin1String("5-"))
+        return {};
+    if (t == QLatin1String("-5"))
+        return -5.0;
+    return lidoComZeroNaFrente(t);
+}
+// The manufacture month: day 01 of a month that exists; any other text is refused.
+QVariant mesDeFabricacao(const QString& t)
+{
+    const QDate d = QDate::fromString(QStringLiteral("01/") + t, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+// The day of the seeded pre-registrations' entry (at 08:00) and their stored surveys (A's at 10:15:42).
+QDate diaDaVistoriaPreOk() { return QDate::currentDate().addDays(-2); }
+// A survey moment the save takes: not before the entry, not after now.
+QVariant momentoDaVistoriaPreOk(const QDate& dia, const QTime& hora)
+{
+    const QDateTime m(dia, hora);
+    if (!dia.isValid() || !hora.isValid() || m < QDateTime(diaDaVistoriaPreOk(), QTime(8, 0)) || m > QDateTime::currentDateTime())
+        return {};
+    return m;
+}
+// A typed survey date, at the hour the box shows (A's stored 10:15, to the minute).
+QVariant diaDaVistoriaDigitado(const QString& t)
+{
+    return momentoDaVistoriaPreOk(QDate::fromString(t, QStringLiteral("dd/MM/yyyy")), QTime(10, 15));
+}
+// A typed survey hour, on the date the box shows (A's stored day).
+QVariant horaDaVistoriaDigitada(const QString& t)
+{
+    return momentoDaVistoriaPreOk(diaDaVistoriaPreOk(), QTime::fromString(t, QStringLiteral("HH:mm")));
+}
+QVariant vistoriaGuardadaPreOk(db::Connection& c, qint64 cntr);
+// Types a masked box's text without its literals, then Tab on.
+std::function<void(QWidget*, const QString&)> digitaSemLiterais(const QString& caixa, QChar literal)
+{
+    return [caixa, literal](QWidget* ed, const QString& t) {
+        digita(ed, caixa, QString(t).remove(literal));
+        tecla(ed, caixa, Qt::Key_Tab);
+    };
+}
+
+// The register row's unit through its pre-registration (the save writes its cargo) and its
+// pre-estimate (changed in place, keeping its number).
+qint64 preCadastroDaUnidade(db::Connection& c, qint64 cntr)
+{
+    return c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB WHERE CNTR_ID = ?"), {cntr}).toLongLong();
+}
+qint64 preEstimativaDaUnidade(db::Connection& c, qint64 cntr)
+{
+    return c.scalar(QStringLiteral("SELECT E.ESMT_ID FROM PRE_ESTIMATIVAS E JOIN PRECADRECEB P ON P.PRECAD_ID = E.PRECAD_ID WHERE P.CNTR_ID = ?"),
+                    {cntr})
+        .toLongLong();
+}
+QVariant vistoriaGuardadaPreOk(db::Connection& c, qint64 cntr)
+{
+    return c.scalar(QStringLiteral("SELECT ESMT_DT_REVISAO FROM PRE_ESTIMATIVAS WHERE ESMT_ID = ?"), {preEstimativaDaUnidade(c, cntr)});
+}
+
 const TelaIdaEVolta kTelasEstimativaPre[] = {
     {.nome = "EstimativasPre",
      .tabela = QStringLiteral("PRE_ESTIMATIVAS"),
@@ -337,6 +492,80 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
                      QStringLiteral("ITES_VLR_TOT_MAT_CB")},
      .formularios = {QStringLiteral("frmItemEstPre")},
      // A save opens a new line on the editor.
+     .limpaAoGravar = true},
+    {.nome = "EstimativasPreOk",
+     .tabela = QStringLiteral("CONTAINER"),
+     .campoId = QStringLiteral("CNTR_ID"),
+     .colunas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("MATER_ID"),
+                 QStringLiteral("CNTR_TARA")},
+     // The manufacture date is the first day of the month the box shows.
+     .reescritas = {QStringLiteral("CNTR_MFR_DATE")},
+     .semeia = semeiaVistoriasPreOk,
+     .abre = abreVistoriaPreOk,
+     .mostra = mostraVistoriaPreOk,
+     // An hour refused on leaving its box disables Gravar, which the clerk then cannot press: nothing
+     // written (every other check still asks for the save to go through).
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* ed) {
+             if (acha<QPushButton>(ed, QStringLiteral("cmdGravar"))->isEnabled())
+                 clica(ed, QStringLiteral("cmdGravar"));
+         },
+     .caixas = {{.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwPreDigitado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraPreDigitada, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("rozDTManuf"),
+                 .coluna = QStringLiteral("CNTR_MFR_DATE"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = mesDeFabricacao,
+                 .digita =
+                     [](QWidget* ed, const QString& t) {
+                         digita(ed, QStringLiteral("rozDTManuf"), QString(t).remove(QLatin1Char('/')));
+                         tecla(ed, QStringLiteral("rozDTManuf"), Qt::Key_Tab);
+                     },
+                 .textos = kMesesAmpliados + QStringList{QString()},
+                 // Not among the compared columns (the save writes the month's first day).
+                 .leGuardado = [](db::Connection& c, qint64 a) {
+                     return c.scalar(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_ID = ?"), {a});
+                 }},
+                // The survey moment goes to the pre-estimate, date and hour as the boxes show them.
+                {.caixa = QStringLiteral("rozDtEst"),
+                 .coluna = QStringLiteral("ESMT_DT_REVISAO"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = diaDaVistoriaDigitado,
+                 .digita = digitaSemLiterais(QStringLiteral("rozDtEst"), QLatin1Char('/')),
+                 .textos = kDatasDigitadas + kDatasAmpliadas + QStringList{diaDaVistoriaPreOk().toString(QStringLiteral("dd/MM/yyyy"))},
+                 .leGuardado = vistoriaGuardadaPreOk},
+                // The empty mask only disables Gravar, without a message: not among the texts.
+                {.caixa = QStringLiteral("rozHora"),
+                 .coluna = QStringLiteral("ESMT_DT_REVISAO"),
+                 .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = horaDaVistoriaDigitada,
+                 .digita = digitaSemLiterais(QStringLiteral("rozHora"), QLatin1Char(':')),
+                 .textos = QStringList{QStringLiteral("99:99"), QStringLiteral("08:15"), QStringLiteral("07:59")} + kHorasAmpliadas,
+                 .leGuardado = vistoriaGuardadaPreOk}},
+     // The same save writes the cargo of the pre-registration and changes its pre-estimate in place.
+     .outrasLinhas = {{.tabela = QStringLiteral("PRECADRECEB"), .campoId = QStringLiteral("PRECAD_ID"), .colunas = {QStringLiteral("CARG_ID")},
+                       .id = preCadastroDaUnidade},
+                      {.tabela = QStringLiteral("PRE_ESTIMATIVAS"),
+                       .campoId = QStringLiteral("ESMT_ID"),
+                       .colunas = {QStringLiteral("ESMT_CODIGO"), QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("USUA_ID"),
+                                   QStringLiteral("FUNC_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ESMT_REVISAO"),
+                                   QStringLiteral("ESMT_STATUS"), QStringLiteral("CONDIT_ID"), QStringLiteral("ESMT_OBSERVACAO")},
+                       .id = preEstimativaDaUnidade}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'OUTRO' WHERE CNTR_ID = ?"), {a}); },
+     // The unit's register row goes with its pre-registration and pre-estimate.
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             const qint64 precad = preCadastroDaUnidade(o, a);
+             o.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad});
+             o.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad});
+             o.exec(QStringLiteral("DELETE FROM CONTAINER WHERE CNTR_ID = ?"), {a});
+         },
+     // The material is a row of its list; a tare of 1999 or less is not proposed and the save asks for it.
+     .semMarcador = {QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TARA")},
+     // Without a tare, an MGW or a manufacture month the save asks for them.
+     .exigidas = {QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_MFR_DATE")},
+     .formularios = {QStringLiteral("frmEstimativasPreOk")},
+     // A save clears the screen.
      .limpaAoGravar = true},
 };
 

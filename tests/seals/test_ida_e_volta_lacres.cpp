@@ -108,7 +108,10 @@ const TelaIdaEVolta kTelasLacres[] = {
              o.exec(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM WHERE ALC_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ARMADOR_LACRE WHERE ALC_ID = ?"), {a});
          },
-     .semMarcador = {QStringLiteral("ARM_ID"), QStringLiteral("DEPOT_ID")}},
+     .semMarcador = {QStringLiteral("ARM_ID"), QStringLiteral("DEPOT_ID")},
+     // A box whose creation date is empty does not open from the list, and the change asks for the
+     // reference, the user and a valid date.
+     .exigidas = {QStringLiteral("ALC_DT_CRIACAO"), QStringLiteral("ALC_REF"), QStringLiteral("ALC_CONTATO")}},
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaLacres)

@@ -172,6 +172,9 @@ struct TelaIdaEVolta {
     // keeps its seeded value, every other is checked, and the check then ends as skipped naming the
     // fault (never as a pass).
     QMap<QString, QString> falhasConhecidas = {};
+    // The columns of the save's log row (LOGS_TALVIK) that the screen's rule fills from a stored value
+    // of the row shown rather than from a box, each with why: check a) does not read them there.
+    QMap<QString, QString> logDeGuardado = {};
     // The forms (objectNames) whose boxes this row's screen fills through a fill place and whose save
     // the row checks (QV_IDA_E_VOLTA_FORMULARIOS).
     QStringList formularios = {};
@@ -182,10 +185,7 @@ struct TelaIdaEVolta {
 
 // The forms known to fill boxes through a fill place that have no round-trip row yet, each with what
 // is missing: the check of QV_IDA_E_VOLTA_FORMULARIOS ends as skipped naming them, never as a pass.
-inline const QMap<QString, QString> kFormulariosSemIdaEVolta = {
-    {QStringLiteral("frmEstimativasPreOk"),
-     QStringLiteral("a vistoria OK do pré-cadastro grava a unidade sem conferir a mudança de outra estação; falta a sua linha")},
-};
+inline const QMap<QString, QString> kFormulariosSemIdaEVolta = {};
 
 using ParamIdaEVolta = std::tuple<db::Engine, TelaIdaEVolta>;
 
@@ -750,7 +750,50 @@ protected:
         return false;
     }
 
-    // a) K1 shown, then K2 (or K2b), Gravar: no column of a row the save wrote holds a K1 marker.
+    // A K1 marker inside a log row's text: a text marker anywhere in it (whole where it is shorter
+    // than four characters, which other words may hold), a day as the screens write it, a decimal as
+    // the whole text. A whole number is not looked for: the log's documents are ids and numbers of
+    // their own that may equal one.
+    static bool temMarcadorNoLog(const QString& texto, const QVariantMap& marcadores)
+    {
+        if (texto.isEmpty())
+            return false;
+        for (const QVariant& m : marcadores) {
+            const int tipo = m.metaType().id();
+            if (tipo == QMetaType::QString) {
+                const QString t = m.toString();
+                if (t.size() >= 4 ? texto.contains(t) : texto.trimmed() == t)
+                    return true;
+            } else if (tipo == QMetaType::QDateTime || tipo == QMetaType::QDate) {
+                const QDate d = tipo == QMetaType::QDate ? m.toDate() : m.toDateTime().date();
+                if (texto.contains(d.toString(QStringLiteral("dd/MM/yyyy"))))
+                    return true;
+            } else if (tipo == QMetaType::Double) {
+                bool ok = false;
+                const double v = QString(texto.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+                if (ok && std::abs(v - m.toDouble()) < 1e-9)
+                    return true;
+            }
+        }
+        return false;
+    }
+    // The log rows written after log id `depoisDe`, each column keyed "LOGS_TALVIK.COLUNA#n".
+    QVariantMap logsDepoisDe(qint64 depoisDe) const
+    {
+        QVariantMap m;
+        const QStringList cols{QStringLiteral("LOGS_DOC"), QStringLiteral("LOGS_ROTINA"), QStringLiteral("LOGS_ATIVIDADE"),
+                               QStringLiteral("LOGS_USER"), QStringLiteral("LOGS_PROG")};
+        db::Leitor l = c().le(QStringLiteral("SELECT LOGS_ID, %1 FROM LOGS_TALVIK WHERE LOGS_ID > ? ORDER BY LOGS_ID").arg(cols.join(QStringLiteral(", "))),
+                              {depoisDe});
+        while (l.proxima())
+            for (const QString& col : cols)
+                if (!caso().logDeGuardado.contains(col))
+                    m.insert(QStringLiteral("LOGS_TALVIK.%1#%2").arg(col).arg(l.inteiro(QStringLiteral("LOGS_ID"))), l.valor(col));
+        return m;
+    }
+
+    // a) K1 shown, then K2 (or K2b), Gravar: no column of a row the save wrote, its log rows included,
+    // holds a K1 marker.
     void confereMarcadores(LinhaK vazia)
     {
         const QVariantMap k1 = escreveK(linhas_.b, LinhaK::K1);
@@ -760,7 +803,12 @@ protected:
         mostra(linhas_.b);
         mostra(linhas_.a);
         ASSERT_TRUE(editor_) << "a tela não mostrou a linha A";
+        const qint64 ultimoLog = c().scalar(QStringLiteral("SELECT COALESCE(MAX(LOGS_ID), 0) FROM LOGS_TALVIK")).toLongLong();
         EXPECT_TRUE(grava()) << "a gravação não foi feita: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        const QVariantMap logs = logsDepoisDe(ultimoLog);
+        for (auto it = logs.constBegin(); it != logs.constEnd(); ++it)
+            EXPECT_FALSE(temMarcadorNoLog(it.value().toString(), k1))
+                << it.key().toStdString() << " registrou " << it.value().toString().toStdString() << ", da linha mostrada antes";
         QStringList todas;
         for (const ColunaDoCatalogo& k : colunasDoCatalogo(c(), caso().tabela))
             if (k.tipo != ColunaDoCatalogo::Tipo::Outro && k.nome.compare(caso().campoId, Qt::CaseInsensitive) != 0)

@@ -43,20 +43,33 @@ frmEstimativasPreOk::frmEstimativasPreOk(QWidget* parent)
 void frmEstimativasPreOk::novo()
 {
     pre_.reset();
+    retratoUnidade_.esquece();
+    retratoPre_.esquece();
     limpaVistoria();
 }
 
 void frmEstimativasPreOk::carrega()
 {
     pre_.reset();
+    retratoUnidade_.esquece();
+    retratoPre_.esquece();
     const qint64 precad = procura_->crunId();
     if (precad == 0)
         return;
     Ampulheta ampulheta;
     try {
         db::Connection& c = banco();
-        const std::optional<dados::PreCadastroVistoriaOk> p = dados::preCadastroVistoriaOk(c, precad);
+        retratoPre_.tira(c, precad);
+        std::optional<dados::PreCadastroVistoriaOk> p = dados::preCadastroVistoriaOk(c, precad);
+        if (p) {
+            // The unit's row is taken before the pre-registration is read again to be shown: a change
+            // landing in between is seen as a change, never missed.
+            retratoUnidade_.tira(c, p->cntrId);
+            p = dados::preCadastroVistoriaOk(c, precad);
+        }
         if (!p) {
+            retratoUnidade_.esquece();
+            retratoPre_.esquece();
             ampulheta.restaura();
             cboContainer->setEnabled(false);
             cmdGravar->setEnabled(false);
@@ -113,6 +126,8 @@ void frmEstimativasPreOk::gravar()
             g.armId = pre_->armId;
             return true;
         })
+        .confereLinha(retratoPre_)
+        .confereLinha(retratoUnidade_)
         .grava([&](db::Connection& c) { registraGravacao(g.referencia, dados::gravaPreEstimativaOk(c, g).inclusao); })
         .depois([this] { novo(); })
         .executa();

@@ -7,6 +7,7 @@
 // pre-registration with damage lines or a damage pre-estimate belongs to the damage pre-estimate screen.
 // For a "ROZ" unit the line's EIR data can be looked at beside it (cmdeEIR).
 
+#include "common/dados/RetratoLinha.h"
 #include "pregate/dados/VistoriaPreOk.h"
 #include "repair/FormVistoriaOk.h"
 
@@ -32,6 +33,14 @@ private:
     void gravar() override;
 
     std::optional<dados::PreCadastroVistoriaOk> pre_;
+    // The unit's register row as the load showed it: the save writes its CSC, manufacture, payload,
+    // material and tare back, so another workstation's change since refuses it.
+    dados::RetratoLinha retratoUnidade_{QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"),
+                                        {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_PAYLOAD"),
+                                         QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TARA")}};
+    // The pre-registration as the load showed it: the save writes the cargo it shows back (its status
+    // the save checks itself).
+    dados::RetratoLinha retratoPre_{QStringLiteral("PRECADRECEB"), QStringLiteral("PRECAD_ID"), {QStringLiteral("CARG_ID")}};
 };
 
 }  // namespace qv
