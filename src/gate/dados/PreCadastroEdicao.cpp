@@ -457,7 +457,8 @@ std::optional<PreCadastroParaEdicao> lePreCadastroParaEdicao(db::Connection& c, 
     p.obs = apara(l, QStringLiteral("PRECAD_OBS"));
     p.probe = apara(l, QStringLiteral("PRECAD_PROBE"));
     p.genset = apara(l, QStringLiteral("PRECAD_GENSET"));
-    p.coletor = apara(l, QStringLiteral("PRECAD_COLETOR"));
+    // The loading mark as stored: a mark of blanks is a mark (the unloading may clear it).
+    p.coletor = l.texto(QStringLiteral("PRECAD_COLETOR"));
     p.payload = numeroOpcional(l, QStringLiteral("PRECAD_PAYLOAD"));
     p.agNumero = apara(l, QStringLiteral("AG_NUMERO"));
     p.agData = l.dataHora(QStringLiteral("AG_DATA"));
