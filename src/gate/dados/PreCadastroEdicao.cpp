@@ -489,9 +489,10 @@ std::optional<ContainerCarregado> containerCarregado(db::Connection& c, qint64 p
         return std::nullopt;
     ContainerCarregado k;
     k.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
-    k.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
+    // The number and the type's name as stored (the code is shown trimmed).
+    k.numero = l.texto(QStringLiteral("CRUN_NUMERO"));
     k.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
-    k.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
+    k.typeNome = l.texto(QStringLiteral("TYPE_NOME"));
     k.tara = numeroOpcional(l, QStringLiteral("CNTR_TARA"));
     k.payload = numeroOpcional(l, QStringLiteral("CNTR_PAYLOAD"));
     k.entrada = l.dataHora(QStringLiteral("DATA_IN"));
@@ -512,7 +513,7 @@ ResultadoDescarga descarregaPreCadastro(db::Connection& c, qint64 precadId, qint
     }
     c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COLETOR = NULL, PRECAD_CNTR = NULL WHERE PRECAD_ID = ?"), {precadId});
     if (crunId > 0)
-        insereLog(c, {aparaEspacos(numero), QStringLiteral("Pre-Export - ") + placa, QStringLiteral("Descarregar"), usuario,
+        insereLog(c, {numero, QStringLiteral("Pre-Export - ") + placa, QStringLiteral("Descarregar"), usuario,
                       QStringLiteral("Pre-Export")});
     return ResultadoDescarga::Feita;
 }
