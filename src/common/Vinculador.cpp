@@ -163,6 +163,12 @@ Campo& Campo::zeroNaFrente()
     return *this;
 }
 
+Campo& Campo::carregaAntesDe(const Campo& outro)
+{
+    carregaAntesDe_ = &outro;
+    return *this;
+}
+
 QString Campo::nome() const
 {
     if (!rotulo_.isEmpty())
@@ -727,10 +733,18 @@ QStringList Vinculador::colunasEscritas() const
 
 void Vinculador::carrega(const QVariantMap& linha)
 {
-    for (const auto& c : campos_) {
-        const auto it = linha.constFind(c->coluna().toUpper());
+    const auto mostra = [&](Campo& c) {
+        const auto it = linha.constFind(c.coluna().toUpper());
         if (it != linha.constEnd())
-            c->mostra(*it);
+            c.mostra(*it);
+    };
+    for (const auto& c : campos_) {
+        if (c->carregaAntesDe_)
+            continue;
+        for (const auto& antes : campos_)
+            if (antes->carregaAntesDe_ == c.get())
+                mostra(*antes);
+        mostra(*c);
     }
 }
 

@@ -105,6 +105,9 @@ public:
     Campo& rotulo(QString texto);
     // A number box read as "0" put in front of its text: a signed text is no number there (refused).
     Campo& zeroNaFrente();
+    // Loaded just before that other field, where a form's load runs in another order than its checks
+    // (each pair's look-up tells its own missing code, in the load's order).
+    Campo& carregaAntesDe(const Campo& outro);
 
     // --- use
     QWidget* widget() const { return widget_; }
@@ -164,6 +167,7 @@ protected:
     bool reescreveAoGravar_ = false;
     Reescrita quandoReescreve_ = Reescrita::antesDeConferir;
     bool zeroNaFrente_ = false;
+    const Campo* carregaAntesDe_ = nullptr;
     std::optional<unsigned> unicoComo_;
     QList<QPointer<QWidget>> unicoNaoPara_;
     QString obrigatorio_;

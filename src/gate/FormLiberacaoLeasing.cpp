@@ -504,6 +504,14 @@ void FormLiberacaoLeasing::lembraVisita(const dados::VisitaDaLiberacao& v, Modo 
     prazos_ = {v.vistoria, v.vistoriaOk, v.reparado};
     if (v.dataEntrada.isValid())
         data->defineEntrada(v.dataEntrada.date());
+    // The release pre-registration the visit already names (the truck it was loaded onto) is the
+    // release's own, for the plate it was recorded with, until a plate check finds another; the on-hire
+    // release records none.
+    if (tipo_ != Tipo::OnHire && v.precadIdSaida) {
+        placaDoPreCadastro_ = v.placaSaida;
+        precadId_ = *v.precadIdSaida;
+        agId_ = 0;
+    }
 }
 
 bool FormLiberacaoLeasing::saiuPorOutraLiberacao(const dados::VisitaDaLiberacao& v, int atividade)

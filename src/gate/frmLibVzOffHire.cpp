@@ -76,25 +76,29 @@ void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
         txtNBooking->setEnabled(true);
     }
     mostraUnidade(v, false);
+    // The truck's check may refuse the unit and clear the screen (its booking of another line, a
+    // segregated one); the look-up still goes on for the visit it found.
+    const QString numero = numeroLembrado_;
+    const qint64 crunId = crunId_;
+    const portaria::PrazosDaVisita prazos = prazos_;
     if (!v.placaSaida.isEmpty()) {
         mot->txtPlaca->setText(v.placaSaida);
         conferePlaca();
-        if (numeroLembrado_.isEmpty())
-            return;
     }
     if (!v.lacrePorta.isEmpty())
         txtLacreTerm->setText(v.lacrePorta);
 
-    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
+    if (portaria::instrucaoPendenteBloqueia(c, numero, cmdGravar))
         return;
     data->atualizaHora();
     txtLacreTerm->clear();
-    if (VerificaDestinoEmbarque(c, crunId_)) {
+    if (VerificaDestinoEmbarque(c, crunId)) {
         cmdGravar->setEnabled(false);
         return;
     }
     cmdGravar->setEnabled(true);
-    avisaPrazoNaConsulta();
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos); !recusa.isEmpty())
+        aviso(recusa);
 }
 
 void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)

@@ -312,27 +312,30 @@ void frmLibVzTransf::carregaNova(const dados::VisitaDaLiberacao& v)
     const bool reefer = v.typeTipo == QLatin1String("R");
     txtLacreMaqui->setEnabled(reefer);
     txtLacreVent->setEnabled(reefer);
+    // The truck's check may refuse the unit and clear the screen (its booking's segregation, the
+    // document's line); the look-up still goes on for the visit it found, so its door seal, its
+    // instruction, its shipment schedule and its survey moments are told all the same.
+    const QString numero = numeroLembrado_;
+    const qint64 crunId = crunId_;
+    const portaria::PrazosDaVisita prazos = prazos_;
     if (!v.placaSaida.isEmpty()) {
         preenchimento_->preenche(mot->txtPlaca, v.placaSaida, novaLinha);
         conferePlaca();
-        // The truck's booking may have refused the unit and cleared the screen.
-        if (numeroLembrado_.isEmpty())
-            return;
     }
     if (!v.lacrePorta.isEmpty())
         preenchimento_->preenche(txtLacreTerm, v.lacrePorta, novaLinha);
     if (!fixa)
         data->atualizaHora();
 
-    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
+    if (portaria::instrucaoPendenteBloqueia(c, numero, cmdGravar))
         return;
     // A unit planned for a shipment leaves by the shipment release.
-    if (VerificaDestinoEmbarque(c, crunId_)) {
+    if (VerificaDestinoEmbarque(c, crunId)) {
         Limpa();
         return;
     }
     cmdGravar->setEnabled(true);
-    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos); !recusa.isEmpty())
         aviso(recusa);
 }
 

@@ -629,7 +629,9 @@ void frmZIRPreCadastro::mostraCarregado()
 void frmZIRPreCadastro::descarregar()
 {
     const qint64 crunId = idDaTag(lblCntr);
+    // The question names the trimmed number; the log row the caption as shown.
     const QString numero = aparaEspacos(lblCntr->text());
+    const QString documento = lblCntr->text();
     const QString pergunta_ = crunId > 0 ? QStringLiteral(" Confirma exclusão do Carregamento ( ") + numero + QStringLiteral(" ) ? ")
                                          : QStringLiteral(" Confirma exclusão do Carregamento ? ");
     if (!pergunta(pergunta_))
@@ -639,7 +641,7 @@ void frmZIRPreCadastro::descarregar()
     const QString usuario = sessao().UsuarioLogin;
     const bool gravou = Gravacao(this)
                             .grava([=](db::Connection& c) {
-                                if (dados::descarregaPreCadastro(c, precadId, crunId, numero, placa, usuario)
+                                if (dados::descarregaPreCadastro(c, precadId, crunId, documento, placa, usuario)
                                     == dados::ResultadoDescarga::VisitaMudou)
                                     throw Recusa(QStringLiteral("O container ") + numero
                                                  + QStringLiteral(" não está mais carregado neste caminhão !"));

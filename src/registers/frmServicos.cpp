@@ -156,8 +156,9 @@ frmZIRServicos::frmZIRServicos(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     // Declared in the order the save checks them; the question on "Ativo" comes after the component.
     campos.texto(txtCode, QStringLiteral("SERV_CODE")).obrigatorio(QStringLiteral("Codigo do Servico !"));
     campos.texto(txtNome, QStringLiteral("SERV_NOME")).obrigatorio(QStringLiteral("Descrição do Serviço !"));
-    campos.par(parReparo, QStringLiteral("REPAIR_ID")).obrigatorio(QStringLiteral("Informe o reparo !"));
-    campoComp = &campos.par(parComp, QStringLiteral("REPCOM_ID")).obrigatorio(QStringLiteral("Informe o componente !"));
+    Campo& reparo = campos.par(parReparo, QStringLiteral("REPAIR_ID")).obrigatorio(QStringLiteral("Informe o reparo !"));
+    // An Alterar shows the component's code before the repair's, though the save asks for the repair first.
+    campoComp = &campos.par(parComp, QStringLiteral("REPCOM_ID")).obrigatorio(QStringLiteral("Informe o componente !")).carregaAntesDe(reparo);
     campos.par(parMaterial, QStringLiteral("MATER_ID")).obrigatorio(QStringLiteral("Informe o material !"));
     campos.par(parUnidade, QStringLiteral("MEASU_ID")).obrigatorio(QStringLiteral("Informe a unidade !"));
     // Equipment: a stored kind that is not listed leaves the list on "CON".

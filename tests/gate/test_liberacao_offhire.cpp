@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 
+#include <functional>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -186,6 +188,59 @@ TEST_P(LiberacaoOffHire, TheBookingCheckRefusesAUsedUpLineAnotherTypeAndAnotherL
         // A refused booking left in the box would be checked again, against no unit, once the box is left.
         acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->clear();
         volta();
+    }
+}
+
+// An open visit that already carries its truck's plate: the truck check runs inside the look-up, and
+// when the pre-registration's booking (of another line) clears the screen the look-up still goes on to
+// the open instruction and the survey moments of the visit it found.
+TEST_P(LiberacaoOffHire, ALookUpGoesOnAfterTheTruckCheckClearedTheScreen)
+{
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (26, 'CMA', 'CMA CGM', 'A', 'T')"));
+    const QString outraLinha = QStringLiteral("Booking pertence ao armador: CMA-CMA CGM");
+    const struct {
+        const char* caso;
+        std::function<void(qint64 crun)> prepara;
+        QString ultima;
+        bool instrucao;
+        bool gravar;
+    } casos[] = {
+        {"nada mais", [](qint64) {}, outraLinha, false, true},
+        {"instrucao aberta",
+         [this](qint64 crun) {
+             executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_TEXTO, INST_ATIVO) SELECT CNTR_ID, 'LAVAR', 'T' FROM CNTR_RUN "
+                                    "WHERE CRUN_ID = ?"),
+                     {crun});
+         },
+         outraLinha, true, false},
+        {"vistoria depois",
+         [this](qint64 crun) {
+             executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {agoraServidor().addSecs(120), crun});
+         },
+         QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora Vistoria !"), false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char* tabela : {"INSTRUCAO", "PRECADASTRO", "BKGCNTR", "BOOKING", "CNTR_RUN", "CONTAINER"})
+            executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        const qint64 crun = noDeposito();
+        executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_OUT = ? WHERE CRUN_ID = ?"), {kPlaca, crun});
+        preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = booking(QStringLiteral("CMA1"), 26, 4, kTipoDry, 3, 3)});
+        c.prepara(crun);
+        delete tela;
+        tela = nullptr;
+        abreOffHire();
+        prompts.limpa();
+        digitaNumero();
+        EXPECT_TRUE(prompts.textos().contains(outraLinha)) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts.textos().value(prompts.textos().size() - 1), c.ultima);
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+        bool popup = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            popup = popup || (w->inherits("qv::plan::frmMostraInstru") && w->isVisible());
+        EXPECT_EQ(popup, c.instrucao);
+        EXPECT_EQ(gravar()->isEnabled(), c.gravar);
+        fechaAvulsas();
     }
 }
 

@@ -458,4 +458,19 @@ TEST_P(LiberacaoOnHire, GravarTestsTheCpfAsTheBoxHoldsIt)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), 1);
 }
 
+// The on-hire release records no pre-registration on the visit: one the visit already names (the
+// truck it was loaded onto) is not taken by the look-up, though the plate box shows that truck.
+TEST_P(LiberacaoOnHire, TheVisitsPreRegistrationIsNotTaken)
+{
+    const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
+    const qint64 carregado = preCadastroLib({.tipo = QStringLiteral("EXP")});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PRECAD_ID_OUT = ?, PLACA_OUT = ? WHERE CRUN_ID = ?"), {carregado, kPlaca, crun});
+    abre<frmLibVzOnHire>();
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    acha<QLineEdit>(tela, QStringLiteral("txtPlaca"))->setText(kPlaca);
+    digitaNumero(kNumeroLeasing);
+    ASSERT_EQ(form()->visitaLembrada(), crun);
+    EXPECT_EQ(form()->preCadastroLembrado(), 0);
+}
+
 QV_NOS_DOIS_BANCOS(LiberacaoOnHire);

@@ -422,6 +422,26 @@ TEST_P(LiberacaoSubLeasing, AVisitWithAnUnlistedStatusIsNotFound)
     EXPECT_EQ(sub()->visitaLembrada(), 0);
 }
 
+// The pre-registration an open visit already names (the truck it was loaded onto) is the release's while
+// the plate box shows the plate the visit recorded ("Fixar os dados" kept it), and none for another plate.
+TEST_P(LiberacaoSubLeasing, TheVisitsPreRegistrationGoesWithItsPlate)
+{
+    const qint64 crun = noDeposito();
+    const qint64 carregado = preCadastroLib({.tipo = QStringLiteral("EXP")});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PRECAD_ID_OUT = ?, PLACA_OUT = ? WHERE CRUN_ID = ?"), {carregado, kPlaca, crun});
+    abre<frmLibVzSubLeasing>();
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    auto* placa = acha<QLineEdit>(tela, QStringLiteral("txtPlaca"));
+    for (const auto& [mostrada, esperado] : {std::pair{QStringLiteral("XYZ9A88"), qint64(0)}, {kPlaca, carregado}}) {
+        SCOPED_TRACE(mostrada.toStdString());
+        placa->setText(mostrada);
+        digitaNumero();
+        ASSERT_EQ(form()->visitaLembrada(), crun);
+        EXPECT_EQ(form()->preCadastroLembrado(), esperado);
+        fechaAvulsas();
+    }
+}
+
 QV_NOS_DOIS_BANCOS(LiberacaoSubLeasing);
 
 }  // namespace

@@ -447,6 +447,72 @@ TEST_P(LiberacaoTransferencia, ThePlateCheckRefusals)
     Q_UNUSED(crun);
 }
 
+// An open visit that already carries its truck's plate: the plate check runs inside the look-up, and
+// when its pre-registration's booking refuses the unit (the screen cleared) the look-up still goes on:
+// the door seal is shown, then the open instruction, the shipment schedule or a survey later than the
+// release are told as for any other unit.
+TEST_P(LiberacaoTransferencia, ALookUpGoesOnAfterThePlateCheckClearedTheScreen)
+{
+    const QString segregado = QStringLiteral("Container não consta na relação do booking segregado !");
+    const struct {
+        const char* caso;
+        std::function<void(qint64 crun)> prepara;
+        QStringList depois;
+        bool instrucao;
+        bool gravar;
+    } casos[] = {
+        {"nada mais", [](qint64) {}, {}, false, true},
+        {"instrucao aberta",
+         [this](qint64 crun) {
+             executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_TEXTO, INST_ATIVO) SELECT CNTR_ID, 'LAVAR', 'T' FROM CNTR_RUN "
+                                    "WHERE CRUN_ID = ?"),
+                     {crun});
+         },
+         {}, true, false},
+        {"escalado para embarque",
+         [this](qint64 crun) {
+             const qint64 sche = insere(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, PORT_ID, ARM_ID) "
+                                                       "VALUES (?, '045N', ?, ?) RETURNING SCHE_EXP_ID"),
+                                        {kNavio, kPorto, kLinha});
+             executa(QStringLiteral("INSERT INTO SCHE_CNTR_EXP (SCHE_EXP_ID, CRUN_ID, PORT_ID) VALUES (?, ?, ?)"), {sche, crun, kPorto});
+         },
+         {QStringLiteral("Container destinado a Embarcar no Navio MSC ANNA / 045N\r\npara o Porto SANTOS !")}, false, true},
+        {"vistoria depois",
+         [this](qint64 crun) {
+             executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {agoraServidor().addSecs(120), crun});
+         },
+         {QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora Vistoria !")}, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char* tabela : {"INSTRUCAO", "SCHE_CNTR_EXP", "CNTR_RESBKG", "PRECADASTRO", "BKGCNTR", "BOOKING", "CNTR_RUN", "CONTAINER"})
+            executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        const qint64 crun = noDeposito();
+        const qint64 outra = noDeposito(numeroComDigito(QStringLiteral("MSCU700001")));
+        executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_OUT = ?, LACRE_PORTA = 'LT-1' WHERE CRUN_ID = ?"), {kPlaca, crun});
+        // The truck's booking keeps its units for another one.
+        const qint64 bkg = documento(QStringLiteral("BKG-T1"));
+        executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {outra, bkg});
+        preCadastroTra({.bkgId = bkg});
+        c.prepara(crun);
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzTransf>();
+        prompts.limpa();
+        digitaNumero();
+        EXPECT_EQ(prompts.textos(), QStringList({statusOk(), segregado}) + c.depois);
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+        // Filled after the clearing, as the look-up goes on; the schedule's own clearing empties it again.
+        EXPECT_EQ(texto(QStringLiteral("txtLacreTerm")), c.depois.value(0).startsWith(QStringLiteral("Container destinado")) ? QString() : QStringLiteral("LT-1"));
+        bool popup = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            popup = popup || (w->inherits("qv::plan::frmMostraInstru") && w->isVisible());
+        EXPECT_EQ(popup, c.instrucao);
+        EXPECT_EQ(gravar()->isEnabled(), c.gravar);
+        fechaAvulsas();
+    }
+}
+
 // A plate with several open "TRA" pre-registrations opens the picker; the row chosen there is handed
 // over without this screen's checks (a refused row or one of another type included) and brings its
 // own document, line and appointment.

@@ -178,6 +178,37 @@ TEST_P(LiberacaoVenda, TheTypeAndTareOfTheUnitFoundAndACorrectionsPlate)
     EXPECT_EQ(rotulo(QStringLiteral("lblTpCntr")), QStringLiteral("22X1 ") + descricao);
 }
 
+// The pre-registration an open visit already names (the truck the unit was loaded onto) is the
+// release's, for the plate it was recorded with: a unit released on that truck ("Fixar os dados" kept
+// its plate, so no plate check ran) records it and closes it, whatever its kind; another plate in the
+// box takes none.
+TEST_P(LiberacaoVenda, TheVisitsPreRegistrationGoesWithItsPlate)
+{
+    const qint64 crun = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
+    booking(QStringLiteral("VND-1"), kLinha, 3, kTipoDry, 5, 3);
+    const qint64 carregado = preCadastroLib({.tipo = QStringLiteral("EXP")});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PRECAD_ID_OUT = ?, PLACA_OUT = ? WHERE CRUN_ID = ?"), {carregado, kPlaca, crun});
+    abre<frmLibVenda>();
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    auto* placa = acha<QLineEdit>(tela, QStringLiteral("txtPlaca"));
+    placa->setText(QStringLiteral("XYZ9A88"));
+    digitaNumero();
+    EXPECT_EQ(form()->preCadastroLembrado(), 0);
+    digitaMotorista();
+    digitaComprador();
+    placa->setText(kPlaca);
+    digitaNumero();
+    EXPECT_EQ(form()->preCadastroLembrado(), carregado);
+    digitaReserva(QStringLiteral("VND-1"));
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong(), carregado);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {carregado}).toString(),
+              QStringLiteral("T"));
+}
+
 // A correction shows the released driver's RG in the CPF box (his CPF is another number).
 TEST_P(LiberacaoVenda, ACorrectionShowsTheDriversRgInTheCpfBox)
 {

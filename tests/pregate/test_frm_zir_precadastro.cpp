@@ -813,6 +813,48 @@ TEST_P(TelaEdicao, DescarregaVisitaEMarcasJuntos)
     }
 }
 
+// No container loaded: the loading mark alone enables "Descarregar", any mark that is not empty (one of
+// blanks too); the question names no container and only the two marks are cleared, with no log row.
+TEST_P(TelaEdicao, SoAMarcaDeCarregamentoHabilitaDescarregar)
+{
+    const struct {
+        const char* caso;
+        QVariant marca;
+        bool habilita;
+    } casos[] = {
+        {"nula", QVariant(QMetaType::fromType<QString>()), false},
+        {"brancos", QStringLiteral(" "), true},
+        {"T", QStringLiteral("T"), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+        const qint64 id = preCadastro({.placa = QStringLiteral("ABC1234"), .coletor = c.marca});
+        executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_CNTR = 'MSCU1234566' WHERE PRECAD_ID = ?"), {id});
+        frmZIRPreCadastro* f = altera();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(habilitado(f, "cmdDescarregar"), c.habilita);
+        EXPECT_TRUE(acha<QLabel>(f, QStringLiteral("lblOperacao"))->isHidden());
+        if (c.habilita) {
+            prompts.limpa();
+            prompts.responde({true});
+            acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+            clica(f, QStringLiteral("cmdDescarregar"));
+            processa();
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Carregamento ? ")});
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(PRECAD_COLETOR, 'nulo') || '|' || COALESCE(PRECAD_CNTR, 'nulo') "
+                                                 "FROM PRECADASTRO WHERE PRECAD_ID = ?"),
+                                  {id})
+                          .toString(),
+                      QStringLiteral("nulo|nulo"));
+            EXPECT_FALSE(habilitado(f, "cmdDescarregar"));
+        }
+        EXPECT_EQ(logs(), QStringList());
+        sai(f);
+        executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T'"));
+    }
+}
+
 // The papers after Gravar, by the print mode: "U" prints the configured copies of the ticket after a new
 // row and nothing after a change; "L" prints the dry report of the row (its plate and booking), after a
 // change too.

@@ -320,6 +320,40 @@ TEST_P(Servicos, AServiceWithoutOneOfItsCodesLoadsEmpty)
     EXPECT_FALSE(acha<QCheckBox>(e, QStringLiteral("chkServ_Ativo"))->isChecked());
 }
 
+// Each code removed meanwhile is told as its look-up runs, in the load's order: the component first,
+// then the repair, the material and the unit (the save asks for the repair before the component).
+TEST_P(Servicos, AlterTellsRemovedCodesComponentFirst)
+{
+    const auto removido = [this](const char* tabela, const char* prefixo, const char* codigo) {
+        return insere(QStringLiteral("INSERT INTO %1 (%2_CODE, %2_NOME, %2_COMPLETED) VALUES ('%3', 'REMOVIDO', 'T') RETURNING %2_ID")
+                          .arg(QLatin1String(tabela), QLatin1String(prefixo), QLatin1String(codigo)));
+    };
+    const qint64 r = removido("REPARO_REPAIR", "REPAIR", "XR"), c = removido("REPARO_COMPONENT", "REPCOM", "XC"),
+                 m = removido("REPARO_MATERIAL", "MATER", "XM"), u = removido("REPARO_MEASUREMENT", "MEASU", "XU");
+    insere(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, REPAIR_ID, REPCOM_ID, MATER_ID, MEASU_ID, SERV_TP_EQUIP, "
+                          "SERV_TP_SERV, SERV_TP_CALC, SERV_TIPO, SERV_ATIVO) "
+                          "VALUES ('XCXR', 'REMOVIDOS', ?, ?, ?, ?, 'CON', 'E', 'U', 'E', 'S') RETURNING SERV_ID"),
+           {r, c, m, u});
+    abre<frmServicos>();
+    // The code box that holds its code while each message is shown.
+    class QualCaixa : public PromptRecorder {
+    public:
+        void mostra(Icone icone, const QString& titulo, const QString& texto) override
+        {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                for (const char* nome : {"txtCodComp", "txtCodReparo", "txtCodMaterial", "txtCodUnidade"})
+                    if (auto* caixa = w->findChild<QLineEdit*>(QLatin1String(nome)); caixa && !caixa->text().isEmpty())
+                        caixas << caixa->text();
+            PromptRecorder::mostra(icone, titulo, texto);
+        }
+        QStringList caixas;
+    } qual;
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("XCXR"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(qual.textos(), QStringList(4, QStringLiteral("Código não cadastrado !")));
+    EXPECT_EQ(qual.caixas, (QStringList{QStringLiteral("XC"), QStringLiteral("XR"), QStringLiteral("XM"), QStringLiteral("XU")}));
+}
+
 QV_NOS_DOIS_BANCOS(Servicos);
 
 }  // namespace

@@ -448,6 +448,48 @@ TEST_P(PlanilhasEstimativa, ContainerLookupChecksInOrderAndTakesTheOldestVisitWi
     EXPECT_EQ(abertos.size(), 1);
 }
 
+// After a unit was found, a second number that fails a check leaves the remembered visit and the type
+// shown (the run is the first unit's); one that is not found forgets the visit but leaves the type, so
+// Gerar then does nothing and says nothing.
+TEST_P(PlanilhasEstimativa, AFailedSecondLookupKeepsOrForgetsTheVisitAsItFailed)
+{
+    const QString achado = numero(QStringLiteral("EEEU"), 5);
+    visita({201, achado, ABC, T20DC, CF, XYZ});
+    estimativa(1, 201, em(QDate(2020, 1, 1), 9), false, 1, XYZ);
+    item(1, 201, 1, MEC, 10, 1);
+    const QString semVisita = numero(QStringLiteral("FFFU"), 6);
+    const QString errado = semVisita.left(10) + QString::number((semVisita.right(1).toInt() + 1) % 10);
+    QWidget* f = formulario(QStringLiteral("frmEstimativaExcel"), "mnuEstExcel");
+    auto* frm = qobject_cast<frmEstimativaExcel*>(f);
+    ASSERT_NE(frm, nullptr);
+    clica(f, QStringLiteral("optCntr"));
+    const struct {
+        QString numero;
+        QString mensagem;
+        qint64 visita;
+    } casos[] = {
+        {achado, QString(), 201},
+        {errado, QStringLiteral("Digito errado !"), 201},
+        {semVisita, QStringLiteral("Container não Localizado !"), 0},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.numero.toStdString());
+        prompts.limpa();
+        digita(f, QStringLiteral("txtCntr"), k.numero);
+        foca(f, QStringLiteral("txtCodCliente"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagem.isEmpty() ? QStringList{} : QStringList{k.mensagem});
+        EXPECT_EQ(frm->visitaLembrada(), k.visita);
+        EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblTpCntr"))->text(), QStringLiteral("22G1 - DRY 20"));
+    }
+    // Gerar pressed without leaving the box (whose leaving would look the number up again).
+    prompts.limpa();
+    acha<QPushButton>(f, QStringLiteral("cmdGerar"))->click();
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(abertos.isEmpty());
+}
+
 // --- Repair-confirmation sheet ---
 
 TEST_P(PlanilhasEstimativa, ConfirmationSelectionRunsFromSecond01OfTheFirstDayByKindAndDate)

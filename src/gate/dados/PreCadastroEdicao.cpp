@@ -457,7 +457,8 @@ std::optional<PreCadastroParaEdicao> lePreCadastroParaEdicao(db::Connection& c, 
     p.obs = apara(l, QStringLiteral("PRECAD_OBS"));
     p.probe = apara(l, QStringLiteral("PRECAD_PROBE"));
     p.genset = apara(l, QStringLiteral("PRECAD_GENSET"));
-    p.coletor = apara(l, QStringLiteral("PRECAD_COLETOR"));
+    // The loading mark as stored: a mark of blanks is a mark (the unloading may clear it).
+    p.coletor = l.texto(QStringLiteral("PRECAD_COLETOR"));
     p.payload = numeroOpcional(l, QStringLiteral("PRECAD_PAYLOAD"));
     p.agNumero = apara(l, QStringLiteral("AG_NUMERO"));
     p.agData = l.dataHora(QStringLiteral("AG_DATA"));
@@ -488,9 +489,10 @@ std::optional<ContainerCarregado> containerCarregado(db::Connection& c, qint64 p
         return std::nullopt;
     ContainerCarregado k;
     k.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
-    k.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
+    // The number and the type's name as stored (the code is shown trimmed).
+    k.numero = l.texto(QStringLiteral("CRUN_NUMERO"));
     k.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
-    k.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
+    k.typeNome = l.texto(QStringLiteral("TYPE_NOME"));
     k.tara = numeroOpcional(l, QStringLiteral("CNTR_TARA"));
     k.payload = numeroOpcional(l, QStringLiteral("CNTR_PAYLOAD"));
     k.entrada = l.dataHora(QStringLiteral("DATA_IN"));
@@ -511,7 +513,7 @@ ResultadoDescarga descarregaPreCadastro(db::Connection& c, qint64 precadId, qint
     }
     c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COLETOR = NULL, PRECAD_CNTR = NULL WHERE PRECAD_ID = ?"), {precadId});
     if (crunId > 0)
-        insereLog(c, {aparaEspacos(numero), QStringLiteral("Pre-Export - ") + placa, QStringLiteral("Descarregar"), usuario,
+        insereLog(c, {numero, QStringLiteral("Pre-Export - ") + placa, QStringLiteral("Descarregar"), usuario,
                       QStringLiteral("Pre-Export")});
     return ResultadoDescarga::Feita;
 }

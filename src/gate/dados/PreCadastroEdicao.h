@@ -164,7 +164,8 @@ struct PreCadastroParaEdicao {
     qint64 bkgId = 0, onhireId = 0, agId = 0;
     qint64 armIdBooking = 0, leasId = 0;
     QString transpCode, typeCode, depotCode, portCode, termCode, cargCode;
-    QString placa, carreta, motorista, cpf, solicitacao, obs, probe, genset, coletor;
+    QString placa, carreta, motorista, cpf, solicitacao, obs, probe, genset;
+    QString coletor;                    // PRECAD_COLETOR as stored (not trimmed)
     std::optional<double> payload;
     qint64 typeId = 0;
     QString agNumero;
