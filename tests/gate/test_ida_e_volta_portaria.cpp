@@ -1059,6 +1059,72 @@ TEST_P(IdaEVoltaPortaria, ValoresMaisLargosQueAsCaixasVoltamInteiros)
     confereSemMudar(false);
 }
 
+// A visit whose optional texts are null, shown after another and saved untouched: each stays null (an
+// empty box the clerk did not type into writes back what was stored, not a blank).
+TEST_P(IdaEVoltaPortariaCatalogo, NulosGravadosSemMudarVoltamNulos)
+{
+    // A released visit without an interchange number gets the next one as it is corrected.
+    const QStringList numerados{QStringLiteral("CRUN_INTER_IN"), QStringLiteral("CRUN_INTER_OUT")};
+    const QVariantMap nulos = escreveK(linhas_.a, LinhaK::K2);
+    abre();
+    mostra(linhas_.b);
+    mostra(linhas_.a);
+    ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    const QStringList comparar = comparadas();
+    const QVariantMap depois = leDe(caso().tabela, caso().campoId, nulos.keys(), linhas_.a);
+    for (auto it = depois.constBegin(); it != depois.constEnd(); ++it)
+        if (comparar.contains(it.key(), Qt::CaseInsensitive) && !numerados.contains(it.key(), Qt::CaseInsensitive))
+            EXPECT_TRUE(it.value().isNull()) << it.key().toStdString() << " guardou \"" << it.value().toString().toStdString() << "\"";
+}
+
+// A box the clerk empties is written as its release's rule says: the remark as a blank, the service
+// request as null (a blank service request is none).
+TEST_P(IdaEVoltaPortariaCatalogo, CaixaEsvaziadaPeloUsuarioGravaComoSuaRegra)
+{
+    struct Esvaziada {
+        std::string tela;
+        QString caixa, coluna;
+        bool nula;
+    };
+    static const Esvaziada kEsvaziadas[] = {
+        {"EmbarqueCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"EmbarqueCorrecao", QStringLiteral("txtDoc"), QStringLiteral("SOLIC_SERV_OUT"), true},
+        {"TransferenciaSaidaCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"TransferenciaSaidaCorrecao", QStringLiteral("txtSolicServ"), QStringLiteral("SOLIC_SERV_OUT"), true},
+        {"SubLeasingCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"LiberacaoLocacaoCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"LiberacaoLocacaoCorrecao", QStringLiteral("txtSolicServ"), QStringLiteral("SOLIC_SERV_OUT"), true},
+    };
+    bool algum = false;
+    for (const Esvaziada& e : kEsvaziadas) {
+        if (e.tela != caso().nome)
+            continue;
+        algum = true;
+        SCOPED_TRACE(e.caixa.toStdString());
+        c().exec(QStringLiteral("UPDATE CNTR_RUN SET %1 = 'X1' WHERE CRUN_ID = ?").arg(e.coluna), {linhas_.a});
+        prompts.limpa();
+        abre();
+        QWidget* ed = mostra(linhas_.a);
+        ASSERT_TRUE(ed);
+        if (qobject_cast<QLineEdit*>(acha<QWidget>(ed, e.caixa))) {
+            digita(ed, e.caixa, QStringLiteral("X"));
+            tecla(ed, e.caixa, Qt::Key_Backspace);
+        } else {
+            tecla(ed, e.caixa, Qt::Key_A, Qt::ControlModifier);
+            tecla(ed, e.caixa, Qt::Key_Backspace);
+        }
+        processa();
+        ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        const QVariant v = c().scalar(QStringLiteral("SELECT %1 FROM CNTR_RUN WHERE CRUN_ID = ?").arg(e.coluna), {linhas_.a});
+        if (e.nula)
+            EXPECT_TRUE(v.isNull()) << "guardou \"" << v.toString().toStdString() << "\"";
+        else
+            EXPECT_TRUE(!v.isNull() && v.toString().trimmed().isEmpty()) << (v.isNull() ? "guardou nulo" : v.toString().toStdString());
+    }
+    if (!algum)
+        GTEST_SKIP() << "sem caixa esvaziada nesta tela";
+}
+
 INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
                                                                         ::testing::ValuesIn(telasPortaria())),
                          nomeIdaEVolta);
