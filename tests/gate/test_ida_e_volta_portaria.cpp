@@ -962,6 +962,28 @@ std::vector<TelaIdaEVolta> telasPortaria()
                                   "ONHIRE_ID", "CRUN_ID_GENSET", "MOTOR_IN", "MOTOR_OUT", "CRUN_RG_OUT", "PLACA_IN", "PLACA_OUT"});
     // A gate-in requires its moment; a release its own and reads the visit's entry to compare with it.
     const QStringList entrada = l({"DATA_IN"});
+    // What a release's look-up of the visit reads of it beside what its save writes: the entry, the
+    // gate-out boxes of another kind of release, the survey, survey-OK and workshop-exit moments it
+    // checks the release against, the pre-registration used.
+    const QStringList liberacao = l({"CRUN_NUMERO", "CNTR_ID", "ACTVY_ID_OUT", "ARM_ID", "ARM_ID_OUT", "DEPOT_ID", "CARG_ID",
+                                     "PRECAD_ID_OUT", "CRUN_INTER_OUT", "SOLIC_SERV_OUT", "PLACA_OUT", "MOTOR_OUT", "OBS_OUT",
+                                     "LACRE_PORTA", "LACRE_MAQUINA", "LACRE_VENT", "CRUN_DOC_OUT", "VIAGEM_OUT", "CRUN_RG_OUT",
+                                     "CRUN_HANDLING_OUT", "DATA_IN", "DATA_OUT", "CRUN_DT_VISTORIA", "CRUN_DATAOK",
+                                     "CRUN_OFIC_EST_OUT", "TRANSP_ID_OUT", "TERM_ID_OUT", "NAV_ID_OUT", "PORT_ID_DESC_OUT", "BKG_ID",
+                                     "MOTO_ID_OUT"});
+    // The leasing releases' look-up reads the lessor, the reservation and its booking, the buyer too.
+    const QStringList liberacaoLeasing = liberacao + l({"LEAS_ID_OUT", "ONHIRE_ID", "ONHIRE_BOOKING", "CLIENTE_ID_OUT"});
+    // The rental's look-up: the visit's gate-out boxes, the line and the contract.
+    const QStringList locacao = l({"CRUN_NUMERO", "CNTR_ID", "ACTVY_ID_OUT", "DATA_IN", "DATA_OUT", "ARM_ID", "CRUN_INTER_OUT",
+                                   "PLACA_OUT", "MOTOR_OUT", "OBS_OUT", "LACRE_PORTA", "LACRE_MAQUINA", "CRUN_HANDLING_OUT",
+                                   "SOLIC_SERV_OUT", "ONHIRE_BOOKING", "TRANSP_ID_OUT", "MOTO_ID_OUT", "CTT_ID_OUT"});
+    // The export releases' look-up: the visit's release boxes, the survey, workshop and PTI moments,
+    // the genset and the appointment.
+    const QStringList exportacao = l({"CRUN_NUMERO", "CNTR_ID", "ACTVY_ID_OUT", "ARM_ID", "ARM_ID_OUT", "BKG_ID", "DATA_IN",
+                                      "DATA_OUT", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT", "CRUN_DATA_PTI",
+                                      "CRUN_INTER_OUT", "CRUN_HANDLING_OUT", "OBS_OUT", "LACRE_PORTA", "LACRE_EXPORT",
+                                      "LACRE_MAQUINA", "UMIDIDADE", "TEMPERATURA", "VENTILACAO", "CRUN_PROBE", "CRUN_ID_GENSET",
+                                      "CARG_ID", "DEPOT_ID", "AG_ID_OUT"});
     const DoCatalogo kDoCatalogo[] = {
         // A correction opens a released visit only, a shipment's with its voyage, and asks for the
         // voyage of a discharge.
@@ -970,24 +992,26 @@ std::vector<TelaIdaEVolta> telasPortaria()
         {"DescargaCorrecao", {}, {}, entrada, l({"frmRecDescVazios"})},
         // The transfer's document is one of the registered transfers.
         {"TransferenciaCorrecao", {}, l({"CRUN_DOC_IN"}), entrada, l({"frmRecTransVz"})},
-        {"EmbarqueCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmb"})},
-        {"EmbarqueExpressCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmbExpress"})},
-        {"TransferenciaSaidaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzTransf"})},
+        {"EmbarqueCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmb"})},
+        {"EmbarqueExpressCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmbExpress"})},
+        {"TransferenciaSaidaCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzTransf"})},
         {"DevolucaoImportacaoCorrecao", {}, {}, l({"DATA_IN", "CRUN_BL"}), l({"frmRecDescImpNew"})},
         {"OnHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOnHire"})},
         {"DevolucaoExportacaoCorrecao", {}, {}, entrada, l({"frmRecVzExp"})},
         {"OffHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOffHire"})},
-        {"OffHireSaidaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzOffHire"})},
+        {"OffHireSaidaCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzOffHire"})},
         // The reservation's document is the reservation's own.
-        {"OnHireSaidaCorrecao", entrada, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHire"})},
-        {"VendaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVenda"})},
-        {"SubLeasingCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzSubLeasing"})},
+        {"OnHireSaidaCorrecao", liberacaoLeasing, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHire"})},
+        {"VendaCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVenda"})},
+        {"SubLeasingCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzSubLeasing"})},
         // The voyage is the booking's, as the release writes it; the probe is a list's code.
         {"ExportacaoCorrecao", entrada, l({"VIAGEM_OUT", "CRUN_PROBE"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExp"})},
-        {"ExportacaoInternaCorrecao", entrada, l({"VIAGEM_OUT", "CRUN_PROBE"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExpInt"})},
+        // The internal release is refused at or before the survey, survey-OK and repair moments: they
+        // keep the seeded, earlier ones.
+        {"ExportacaoInternaCorrecao", exportacao, l({"VIAGEM_OUT", "CRUN_PROBE", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExpInt"})},
         {"DevolucaoLocacaoCorrecao", {}, {}, entrada, l({"frmRecDescVaziosLocacao"})},
         // The rental's booking is its contract's.
-        {"LiberacaoLocacaoCorrecao", entrada, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHireLocacao"})},
+        {"LiberacaoLocacaoCorrecao", locacao, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHireLocacao"})},
     };
     std::vector<TelaIdaEVolta> r(std::begin(kTelasPortaria), std::end(kTelasPortaria));
     for (TelaIdaEVolta& t : r) {
