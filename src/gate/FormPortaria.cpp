@@ -554,8 +554,11 @@ QStringList avisosDoNumero(const QString& numero)
 
 QString FormPortaria::textoGuardado(const QWidget* caixa, const QString& lido) const
 {
+    if (!preenchimento_->intocada(caixa))
+        return lido;
+    // A stored null the box still shows as empty goes back as a null text, not as the box's blank.
     const QVariant v = preenchimento_->texto(caixa, lido);
-    return v.isNull() ? lido : v.toString();
+    return v.isNull() ? QString() : v.toString();
 }
 
 }  // namespace qv::portaria

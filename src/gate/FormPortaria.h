@@ -57,7 +57,8 @@ public:
 
 protected:
     // A text box as the save reads it: the stored text whole while the box still shows what a look-up
-    // filled it with, else `lido`.
+    // filled it with (a stored null as a null QString, which binds as null), else `lido` (what the
+    // clerk typed, an emptied box as its blank: each save writes that as its own rule says).
     QString textoGuardado(const QWidget* caixa, const QString& lido) const;
     FormPortaria(QWidget* pai, const QString& nome, const QString& titulo, const QString& moldura = QStringLiteral("Recebimento"));
 

@@ -983,6 +983,28 @@ std::vector<TelaIdaEVolta> telasPortaria()
                                   "ONHIRE_ID", "CRUN_ID_GENSET", "MOTOR_IN", "MOTOR_OUT", "CRUN_RG_OUT", "PLACA_IN", "PLACA_OUT"});
     // A gate-in requires its moment; a release its own and reads the visit's entry to compare with it.
     const QStringList entrada = l({"DATA_IN"});
+    // What a release's look-up of the visit reads of it beside what its save writes: the entry, the
+    // gate-out boxes of another kind of release, the survey, survey-OK and workshop-exit moments it
+    // checks the release against, the pre-registration used.
+    const QStringList liberacao = l({"CRUN_NUMERO", "CNTR_ID", "ACTVY_ID_OUT", "ARM_ID", "ARM_ID_OUT", "DEPOT_ID", "CARG_ID",
+                                     "PRECAD_ID_OUT", "CRUN_INTER_OUT", "SOLIC_SERV_OUT", "PLACA_OUT", "MOTOR_OUT", "OBS_OUT",
+                                     "LACRE_PORTA", "LACRE_MAQUINA", "LACRE_VENT", "CRUN_DOC_OUT", "VIAGEM_OUT", "CRUN_RG_OUT",
+                                     "CRUN_HANDLING_OUT", "DATA_IN", "DATA_OUT", "CRUN_DT_VISTORIA", "CRUN_DATAOK",
+                                     "CRUN_OFIC_EST_OUT", "TRANSP_ID_OUT", "TERM_ID_OUT", "NAV_ID_OUT", "PORT_ID_DESC_OUT", "BKG_ID",
+                                     "MOTO_ID_OUT"});
+    // The leasing releases' look-up reads the lessor, the reservation and its booking, the buyer too.
+    const QStringList liberacaoLeasing = liberacao + l({"LEAS_ID_OUT", "ONHIRE_ID", "ONHIRE_BOOKING", "CLIENTE_ID_OUT"});
+    // The rental's look-up: the visit's gate-out boxes, the line and the contract.
+    const QStringList locacao = l({"CRUN_NUMERO", "CNTR_ID", "ACTVY_ID_OUT", "DATA_IN", "DATA_OUT", "ARM_ID", "CRUN_INTER_OUT",
+                                   "PLACA_OUT", "MOTOR_OUT", "OBS_OUT", "LACRE_PORTA", "LACRE_MAQUINA", "CRUN_HANDLING_OUT",
+                                   "SOLIC_SERV_OUT", "ONHIRE_BOOKING", "TRANSP_ID_OUT", "MOTO_ID_OUT", "CTT_ID_OUT"});
+    // The export releases' look-up: the visit's release boxes, the survey, workshop and PTI moments,
+    // the genset and the appointment.
+    const QStringList exportacao = l({"CRUN_NUMERO", "CNTR_ID", "ACTVY_ID_OUT", "ARM_ID", "ARM_ID_OUT", "BKG_ID", "DATA_IN",
+                                      "DATA_OUT", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT", "CRUN_DATA_PTI",
+                                      "CRUN_INTER_OUT", "CRUN_HANDLING_OUT", "OBS_OUT", "LACRE_PORTA", "LACRE_EXPORT",
+                                      "LACRE_MAQUINA", "UMIDIDADE", "TEMPERATURA", "VENTILACAO", "CRUN_PROBE", "CRUN_ID_GENSET",
+                                      "CARG_ID", "DEPOT_ID", "AG_ID_OUT"});
     const DoCatalogo kDoCatalogo[] = {
         // A correction opens a released visit only, a shipment's with its voyage, and asks for the
         // voyage of a discharge.
@@ -991,24 +1013,26 @@ std::vector<TelaIdaEVolta> telasPortaria()
         {"DescargaCorrecao", {}, {}, entrada, l({"frmRecDescVazios"})},
         // The transfer's document is one of the registered transfers.
         {"TransferenciaCorrecao", {}, l({"CRUN_DOC_IN"}), entrada, l({"frmRecTransVz"})},
-        {"EmbarqueCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmb"})},
-        {"EmbarqueExpressCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmbExpress"})},
-        {"TransferenciaSaidaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzTransf"})},
+        {"EmbarqueCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmb"})},
+        {"EmbarqueExpressCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmbExpress"})},
+        {"TransferenciaSaidaCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzTransf"})},
         {"DevolucaoImportacaoCorrecao", {}, {}, l({"DATA_IN", "CRUN_BL"}), l({"frmRecDescImpNew"})},
         {"OnHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOnHire"})},
         {"DevolucaoExportacaoCorrecao", {}, {}, entrada, l({"frmRecVzExp"})},
         {"OffHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOffHire"})},
-        {"OffHireSaidaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzOffHire"})},
+        {"OffHireSaidaCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzOffHire"})},
         // The reservation's document is the reservation's own.
-        {"OnHireSaidaCorrecao", entrada, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHire"})},
-        {"VendaCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVenda"})},
-        {"SubLeasingCorrecao", entrada, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzSubLeasing"})},
+        {"OnHireSaidaCorrecao", liberacaoLeasing, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHire"})},
+        {"VendaCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVenda"})},
+        {"SubLeasingCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzSubLeasing"})},
         // The voyage is the booking's, as the release writes it; the probe is a list's code.
         {"ExportacaoCorrecao", entrada, l({"VIAGEM_OUT", "CRUN_PROBE"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExp"})},
-        {"ExportacaoInternaCorrecao", entrada, l({"VIAGEM_OUT", "CRUN_PROBE"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExpInt"})},
+        // The internal release is refused at or before the survey, survey-OK and repair moments: they
+        // keep the seeded, earlier ones.
+        {"ExportacaoInternaCorrecao", exportacao, l({"VIAGEM_OUT", "CRUN_PROBE", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExpInt"})},
         {"DevolucaoLocacaoCorrecao", {}, {}, entrada, l({"frmRecDescVaziosLocacao"})},
         // The rental's booking is its contract's.
-        {"LiberacaoLocacaoCorrecao", entrada, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHireLocacao"})},
+        {"LiberacaoLocacaoCorrecao", locacao, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHireLocacao"})},
     };
     std::vector<TelaIdaEVolta> r(std::begin(kTelasPortaria), std::end(kTelasPortaria));
     for (TelaIdaEVolta& t : r) {
@@ -1108,6 +1132,72 @@ TEST_P(IdaEVoltaPortariaGenSet, OGensetDaUnidadeMostradaAntesNaoEntraNaGravacao)
         EXPECT_EQ(depois.isNull() ? 0 : depois.toLongLong(), acoplado.isNull() ? 0 : acoplado.toLongLong());
         EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_DOC LIKE 'GENU%'")).toInt(), 0);
     }
+}
+
+// A visit whose optional texts are null, shown after another and saved untouched: each stays null (an
+// empty box the clerk did not type into writes back what was stored, not a blank).
+TEST_P(IdaEVoltaPortariaCatalogo, NulosGravadosSemMudarVoltamNulos)
+{
+    // A released visit without an interchange number gets the next one as it is corrected.
+    const QStringList numerados{QStringLiteral("CRUN_INTER_IN"), QStringLiteral("CRUN_INTER_OUT")};
+    const QVariantMap nulos = escreveK(linhas_.a, LinhaK::K2);
+    abre();
+    mostra(linhas_.b);
+    mostra(linhas_.a);
+    ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    const QStringList comparar = comparadas();
+    const QVariantMap depois = leDe(caso().tabela, caso().campoId, nulos.keys(), linhas_.a);
+    for (auto it = depois.constBegin(); it != depois.constEnd(); ++it)
+        if (comparar.contains(it.key(), Qt::CaseInsensitive) && !numerados.contains(it.key(), Qt::CaseInsensitive))
+            EXPECT_TRUE(it.value().isNull()) << it.key().toStdString() << " guardou \"" << it.value().toString().toStdString() << "\"";
+}
+
+// A box the clerk empties is written as its release's rule says: the remark as a blank, the service
+// request as null (a blank service request is none).
+TEST_P(IdaEVoltaPortariaCatalogo, CaixaEsvaziadaPeloUsuarioGravaComoSuaRegra)
+{
+    struct Esvaziada {
+        std::string tela;
+        QString caixa, coluna;
+        bool nula;
+    };
+    static const Esvaziada kEsvaziadas[] = {
+        {"EmbarqueCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"EmbarqueCorrecao", QStringLiteral("txtDoc"), QStringLiteral("SOLIC_SERV_OUT"), true},
+        {"TransferenciaSaidaCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"TransferenciaSaidaCorrecao", QStringLiteral("txtSolicServ"), QStringLiteral("SOLIC_SERV_OUT"), true},
+        {"SubLeasingCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"LiberacaoLocacaoCorrecao", QStringLiteral("txtObs"), QStringLiteral("OBS_OUT"), false},
+        {"LiberacaoLocacaoCorrecao", QStringLiteral("txtSolicServ"), QStringLiteral("SOLIC_SERV_OUT"), true},
+    };
+    bool algum = false;
+    for (const Esvaziada& e : kEsvaziadas) {
+        if (e.tela != caso().nome)
+            continue;
+        algum = true;
+        SCOPED_TRACE(e.caixa.toStdString());
+        c().exec(QStringLiteral("UPDATE CNTR_RUN SET %1 = 'X1' WHERE CRUN_ID = ?").arg(e.coluna), {linhas_.a});
+        prompts.limpa();
+        abre();
+        QWidget* ed = mostra(linhas_.a);
+        ASSERT_TRUE(ed);
+        if (qobject_cast<QLineEdit*>(acha<QWidget>(ed, e.caixa))) {
+            digita(ed, e.caixa, QStringLiteral("X"));
+            tecla(ed, e.caixa, Qt::Key_Backspace);
+        } else {
+            tecla(ed, e.caixa, Qt::Key_A, Qt::ControlModifier);
+            tecla(ed, e.caixa, Qt::Key_Backspace);
+        }
+        processa();
+        ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        const QVariant v = c().scalar(QStringLiteral("SELECT %1 FROM CNTR_RUN WHERE CRUN_ID = ?").arg(e.coluna), {linhas_.a});
+        if (e.nula)
+            EXPECT_TRUE(v.isNull()) << "guardou \"" << v.toString().toStdString() << "\"";
+        else
+            EXPECT_TRUE(!v.isNull() && v.toString().trimmed().isEmpty()) << (v.isNull() ? "guardou nulo" : v.toString().toStdString());
+    }
+    if (!algum)
+        GTEST_SKIP() << "sem caixa esvaziada nesta tela";
 }
 
 INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),

@@ -24,6 +24,13 @@ inline QVariant textoOuNulo(const QString& t)
     return t.isEmpty() ? nuloTexto() : QVariant(t);
 }
 
+// The text with its accents taken off (TiraAcentos) as a save writes a box it read: a null text (a
+// stored null the box still shows) stays null rather than becoming a blank.
+inline QString semAcentosGuardado(const QString& t)
+{
+    return t.isNull() ? QString() : TiraAcentos(t);
+}
+
 // A text column with its blanks trimmed (fixed-width codes come padded).
 inline QString apara(const db::Leitor& l, const QString& coluna)
 {

@@ -103,7 +103,7 @@ namespace {
 QString limpo(const QString& t, bool semAcentos)
 {
     const QString s = semApostrofos(t).trimmed().toUpper();
-    return semAcentos ? TiraAcentos(s) : s;
+    return semAcentos ? semAcentosGuardado(s) : s;
 }
 
 }  // namespace
@@ -191,7 +191,7 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
             {QStringLiteral("PLACA_OUT"), limpo(l.placa, l.express)},
             {QStringLiteral("CRUN_TRANSP_VL_OUT"), lido.valorTransporte},
             {QStringLiteral("MOTOR_OUT"), limpo(l.motorista, l.express)},
-            {QStringLiteral("OBS_OUT"), TiraAcentos(semApostrofos(l.observacao).trimmed().toUpper())},
+            {QStringLiteral("OBS_OUT"), semAcentosGuardado(semApostrofos(l.observacao).trimmed().toUpper())},
             {QStringLiteral("LACRE_PORTA"), limpo(l.lacrePorta, l.express)},
             {QStringLiteral("LACRE_MAQUINA"), limpo(l.lacreMaquina, l.express)},
             {QStringLiteral("ARM_ID_OUT"), l.armId},
@@ -203,7 +203,7 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         if (l.bkgId > 0)
             s.colunas.append({QStringLiteral("BKG_ID"), l.bkgId});
         if (l.express)
-            s.colunas.append({QStringLiteral("CRUN_RG_OUT"), TiraAcentos(l.cpf.trimmed().toUpper())});
+            s.colunas.append({QStringLiteral("CRUN_RG_OUT"), semAcentosGuardado(l.cpf.trimmed().toUpper())});
 
         // The express release records the truck's pre-registration of its own, born completed (with
         // the visit's cargo as it stands), and the visit names it in the same write.

@@ -407,7 +407,7 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
             {QStringLiteral("PORT_ID_DESC_OUT"), idOuNulo(l.portIdFinal)},
             {QStringLiteral("CRUN_PROBE"), externa && !aparaEspacos(l.probe).isEmpty() ? aparaEspacos(l.probe) : QStringLiteral("N")},
             {QStringLiteral("CLIENTE_ID_OUT"), idOuNulo(l.clienteId)},
-            {QStringLiteral("OBS_OUT"), TiraAcentos(limpo(l.observacao))},
+            {QStringLiteral("OBS_OUT"), semAcentosGuardado(limpo(l.observacao))},
             {QStringLiteral("BKG_ID"), idOuNulo(l.BkgId)},
             {QStringLiteral("LACRE_PORTA"), limpo(l.lacrePorta)},
             {QStringLiteral("LACRE_EXPORT"), limpo(l.lacreExportacao)},

@@ -86,7 +86,7 @@ OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l)
             {QStringLiteral("TRANSP_ID_OUT"), l.transpId},
             {QStringLiteral("PLACA_OUT"), placa},
             {QStringLiteral("MOTOR_OUT"), limpo(l.motorista)},
-            {QStringLiteral("OBS_OUT"), TiraAcentos(limpo(l.observacao))},
+            {QStringLiteral("OBS_OUT"), semAcentosGuardado(limpo(l.observacao))},
             {QStringLiteral("LACRE_PORTA"), limpo(l.lacrePorta)},
             {QStringLiteral("LACRE_MAQUINA"), limpo(l.lacreMaquina)},
             {QStringLiteral("ONHIRE_ID"), l.onhireId > 0 ? l.onhireId : qint64(0)},   // 0: the screen holds no reservation

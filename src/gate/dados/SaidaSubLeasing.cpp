@@ -88,7 +88,7 @@ SubLeasingLiberada gravaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSu
             {QStringLiteral("TRANSP_ID_OUT"), l.transpId},
             {QStringLiteral("PLACA_OUT"), placa},
             {QStringLiteral("MOTOR_OUT"), limpo(l.motorista)},
-            {QStringLiteral("OBS_OUT"), TiraAcentos(limpo(l.observacao))},
+            {QStringLiteral("OBS_OUT"), semAcentosGuardado(limpo(l.observacao))},
             {QStringLiteral("LACRE_PORTA"), limpo(l.lacrePorta)},
             {QStringLiteral("LACRE_MAQUINA"), limpo(l.lacreMaquina)},
             {QStringLiteral("ARM_ID_OUT"), visita.armId},
