@@ -34,6 +34,8 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Transportadora - Talvik");
     d.programa = QStringLiteral("Transportadora");
     d.colunaDocumento = QStringLiteral("TRANSP_CODE");
+    // The log names the carrier by the code box as typed: the save never writes the box back.
+    d.documentoComoDigitado = true;
     return d;
 }
 
@@ -213,19 +215,12 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
 
 bool frmZIRTransp::valida()
 {
-    // The log row takes the code as typed, before the save writes it back normalised.
-    codigoDigitado_ = txtCode->text();
     if (!FrmEdicao::valida())
         return false;
     // A wrong CNPJ is only told: it never stops the save.
     if (!rozCNPJ->text().trimmed().isEmpty() && !ValidaCNPJ(semPontuacao(rozCNPJ->text().trimmed())))
         aviso(QStringLiteral("CNPJ Errado !"), definicao().tituloGravar);
     return true;
-}
-
-QString frmZIRTransp::documento() const
-{
-    return codigoDigitado_;
 }
 
 }  // namespace qv::reg

@@ -24,11 +24,8 @@ public:
 
 protected:
     bool valida() override;
-    // The log row names the carrier by the code box's text as typed.
-    QString documento() const override;
 
 private:
-    QString codigoDigitado_;
     QCheckBox* chkVip;
     QLineEdit* txtCode;
     QComboBox* cboPar;

@@ -65,6 +65,8 @@ DefinicaoEdicao definicaoEdicao()
     d.programa = QStringLiteral("Armador");
     d.tituloGravar = kTituloGravar;
     d.colunaDocumento = QStringLiteral("ARM_CODE");
+    // The log names the line by the code box as typed (the save upper-cases what it stores).
+    d.documentoComoDigitado = true;
     // Code and name come from the browse list (the form's own load writes them): what the snapshot of
     // the row keeps of them, should the row have changed since the list was read.
     d.colunasDaGrade = {{1, QStringLiteral("ARM_CODE")}, {2, QStringLiteral("ARM_NOME")}};
@@ -1239,12 +1241,6 @@ bool frmZIRArmador::valida()
         return recusa(m, c->widget());
     }
     return true;
-}
-
-QString frmZIRArmador::documento() const
-{
-    // The log names the code as typed.
-    return txtCodigo->text();
 }
 
 // ---------------------------------------------------------------------------------------------------

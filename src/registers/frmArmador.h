@@ -84,7 +84,6 @@ public:
 protected:
     void carregaAlteracao() override;
     bool valida() override;
-    QString documento() const override;
 
 private:
     enum class Numero { valor, decimal, inteiro };

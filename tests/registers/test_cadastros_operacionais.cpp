@@ -7,6 +7,10 @@
 #include "registers/Cadastros.h"
 #include "registers/dados/CheckList.h"
 #include "registers/frmCheckList.h"
+#include "registers/frmDepot.h"
+#include "registers/FrmPorto.h"
+#include "registers/FrmTipoCntr.h"
+#include "registers/FrmTransp.h"
 #include "registers/frmMotoristas.h"
 #include "registers/frmOficina.h"
 #include "registers/frmReeferService.h"
@@ -15,6 +19,7 @@
 #include "shell/Formularios.h"
 
 #include <QApplication>
+#include <functional>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,60 +128,121 @@ TEST_P(TiposInstrucao, IncludeAlterConsultAndDelete)
 QV_NOS_DOIS_BANCOS(TiposInstrucao);
 
 // The save's log row names the code as its box shows it when Gravar is pressed (the driver's CPF once
-// its punctuation is dropped; a type's code as pasted in alter mode), not the value the save stores; a
-// deletion names the code of the row.
+// its punctuation is dropped; a type's code as pasted in alter mode; a carrier's code as pasted, which
+// the save never writes back), not the value the save stores; where the save first writes the code box
+// back normalised (ports, container types, depots) that is the stored code. A deletion names the code
+// of the row, or its id where the register says so.
 class DocumentoDoLog : public TesteTela {};
 
 TEST_P(DocumentoDoLog, TheSaveLogsTheCodeBoxAndTheDeletionTheRowsCode)
 {
     const qint64 tipo = insere(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_CODE, TYPE_INS_NOME) VALUES ('XY', 'XIS') "
                                               "RETURNING TYPE_INS_ID"));
+    const qint64 tipoCntr = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_DESC, TYPE_NOME, TYPE_TAM, TYPE_TIPO) "
+                                                  "VALUES ('XT', 'XIS', 'DRY', 20, 'S') RETURNING TYPE_ID"));
+    executa(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS')"));
+    // Opens the browse form and the edit form with every field but the code filled.
+    using Abre = std::function<FrmEdicao*()>;
+    const auto alteraPeloId = [this](qint64 id) {
+        nav->vaiPara(nav->modelo()->posicaoDoId(id));
+        clica(nav, QStringLiteral("cmdAlterar"));
+        return edicao();
+    };
     const struct {
         const char* caso;
-        bool motorista;
-        QString digitado, guardado, documento;
+        Abre abre;
+        QString caixa;
+        bool colado;  // put into the box as pasted (not typed key by key, which capitalises)
+        QString digitado, tabela, guardado, documento;
+        bool procuraPorConsulta;
+        bool exclusaoPeloId;
     } casos[] = {
-        {"driver, included", true, QStringLiteral("529.982.247-2'5"), QStringLiteral("52998224725"), QStringLiteral("5299822472'5")},
-        {"instruction type, altered", false, QStringLiteral("xy"), QStringLiteral("XY"), QStringLiteral("xy")},
+        {"driver, included",
+         [&] {
+             abre<frmMotoristas>();
+             FrmEdicao* e = inclui();
+             if (e)
+                 digita(e, QStringLiteral("txtNome"), QStringLiteral("nome"));
+             return e;
+         },
+         QStringLiteral("txtCode"), false, QStringLiteral("529.982.247-2'5"), QStringLiteral("MOTORISTAS WHERE MOTO_CPF = ?"),
+         QStringLiteral("52998224725"), QStringLiteral("5299822472'5"), false, false},
+        {"instruction type, altered",
+         [&] {
+             abre<frmTipoInstrucao>();
+             return alteraPeloId(tipo);
+         },
+         QStringLiteral("txtCodigo"), true, QStringLiteral("xy"), QStringLiteral("TYPE_INSTRUCAO WHERE TYPE_INS_CODE = ?"),
+         QStringLiteral("XY"), QStringLiteral("xy"), true, false},
+        {"carrier, included",
+         [&] {
+             abre<FrmTransp>();
+             FrmEdicao* e = inclui();
+             if (e) {
+                 escolhe(e, QStringLiteral("cboPar"), QStringLiteral("NAO"));
+                 digita(e, QStringLiteral("txtNome"), QStringLiteral("nome"));
+             }
+             return e;
+         },
+         QStringLiteral("txtCode"), true, QStringLiteral(" aç'ão "), QStringLiteral("TRANSPORT WHERE TRANSP_CODE = ?"),
+         QStringLiteral("ACAO"), QStringLiteral("aç'ão"), false, false},
+        {"port, included",
+         [&] {
+             abre<FrmPorto>();
+             FrmEdicao* e = inclui();
+             if (e)
+                 digita(e, QStringLiteral("txtNome"), QStringLiteral("rio"));
+             return e;
+         },
+         QStringLiteral("txtCode"), true, QStringLiteral("brrio"), QStringLiteral("PORTOS WHERE PORT_CODE = ?"),
+         QStringLiteral("BRRIO"), QStringLiteral("BRRIO"), false, false},
+        {"container type, altered",
+         [&] {
+             abre<FrmTipoCntr>();
+             return alteraPeloId(tipoCntr);
+         },
+         QStringLiteral("txtCodigo"), true, QStringLiteral(" 45r'1 "), QStringLiteral("CNTR_TYPE WHERE TYPE_CODE = ?"),
+         QStringLiteral("45R1"), QStringLiteral("45R1"), false, false},
+        {"depot, included",
+         [&] {
+             abre<frmDepot>();
+             FrmEdicao* e = inclui();
+             if (e) {
+                 digita(e, QStringLiteral("txtNome"), QStringLiteral("patio"));
+                 escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("SP"));
+                 digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"));
+                 foca(e, QStringLiteral("txtMeta20"));
+             }
+             return e;
+         },
+         QStringLiteral("txtCode"), true, QStringLiteral(" d'p1 "), QStringLiteral("DEPOSITOS WHERE DEPOT_CODE = ?"),
+         QStringLiteral("DP1"), QStringLiteral("DP1"), false, true},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
         prompts.limpa();
-        FrmEdicao* e = nullptr;
-        if (k.motorista) {
-            abre<frmMotoristas>();
-            e = inclui();
-            ASSERT_TRUE(e);
-            digita(e, QStringLiteral("txtNome"), QStringLiteral("nome"));
-        } else {
-            abre<frmTipoInstrucao>();
-            nav->vaiPara(nav->modelo()->posicaoDoId(tipo));
-            clica(nav, QStringLiteral("cmdAlterar"));
-            e = edicao();
-            ASSERT_TRUE(e);
-        }
-        if (k.motorista) {
-            digita(e, QStringLiteral("txtCode"), k.digitado);
-        } else {
-            // Pasted: the box shows the letters as they came.
-            acha<QLineEdit>(e, QStringLiteral("txtCodigo"))->setText(k.digitado);
-        }
+        FrmEdicao* e = k.abre();
+        ASSERT_TRUE(e);
+        if (k.colado)
+            acha<QLineEdit>(e, k.caixa)->setText(k.digitado);
+        else
+            digita(e, k.caixa, k.digitado);
         grava(e);
         EXPECT_EQ(prompts.textos(), QStringList());
-        const QString tabela = k.motorista ? QStringLiteral("MOTORISTAS WHERE MOTO_CPF = ?") : QStringLiteral("TYPE_INSTRUCAO WHERE TYPE_INS_CODE = ?");
-        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela, {k.guardado}).toInt(), 1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela, {k.guardado}).toInt(), 1);
         EXPECT_EQ(ultimoLog().value(0), k.documento);
 
         digita(nav, QStringLiteral("txtCodigo"), k.guardado);
-        if (k.motorista)
-            foca(nav, QStringLiteral("grdMotor"));
-        else
+        if (k.procuraPorConsulta)
             clica(nav, QStringLiteral("cmdConsulta"));
+        else
+            foca(nav, nav->definicao().grade);
         ASSERT_EQ(nav->textoCelula(1), k.guardado);
+        const QString id = nav->textoCelula(0).trimmed();
         prompts.limpa();
         prompts.responde({true});
-        clica(nav, QStringLiteral("cmdExcluir"));
-        EXPECT_EQ(ultimoLog().value(0), k.guardado);
+        clica(nav, nav->definicao().botaoExcluir);
+        EXPECT_EQ(ultimoLog().value(0), k.exclusaoPeloId ? id : k.guardado);
         EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Exclusao"));
         delete nav;
         nav = nullptr;
