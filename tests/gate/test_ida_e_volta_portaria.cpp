@@ -1146,7 +1146,12 @@ TEST_P(IdaEVoltaPortariaCatalogo, NulosGravadosSemMudarVoltamNulos)
     mostra(linhas_.a);
     ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
     const QStringList comparar = comparadas();
-    const QVariantMap depois = leDe(caso().tabela, caso().campoId, nulos.keys(), linhas_.a);
+    // The screen's own row; a marked row of another table comes back as "TABLE.COLUMN".
+    QStringList daLinha;
+    for (const QString& k : nulos.keys())
+        if (!k.contains(QLatin1Char('.')))
+            daLinha << k;
+    const QVariantMap depois = leDe(caso().tabela, caso().campoId, daLinha, linhas_.a);
     for (auto it = depois.constBegin(); it != depois.constEnd(); ++it)
         if (comparar.contains(it.key(), Qt::CaseInsensitive) && !numerados.contains(it.key(), Qt::CaseInsensitive))
             EXPECT_TRUE(it.value().isNull()) << it.key().toStdString() << " guardou \"" << it.value().toString().toStdString() << "\"";
