@@ -852,6 +852,21 @@ const TelaIdaEVolta kTelasEstimativa[] = {
                  .esperado = numeroAmpliado([](const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrente(t); },
                                             false),
                  .textos = kNumerosDigitados + kNumerosAmpliados},
+                // The work order drops letters and blanks at its key filter (an empty box is 0) and is a
+                // whole number: a decimal is refused, on both engines alike.
+                {.caixa = QStringLiteral("txtOS"), .coluna = QStringLiteral("ABAST_OS"),
+                 .esperado = numeroAmpliado(
+                     [](const QString& t) -> QVariant {
+                         if (t == QLatin1String("abc") || t.trimmed().isEmpty())
+                             return 0.0;
+                         if (t == QLatin1String("2,0"))
+                             return 2.0;
+                         if (t == QLatin1String("007"))
+                             return 7.0;
+                         return {};
+                     },
+                     false),
+                 .textos = kNumerosDigitados + kNumerosAmpliados + QStringList{QStringLiteral("2,0"), QStringLiteral("007")}},
                 // Without litres the save asks for them; an empty leftover is 0.
                 {.caixa = QStringLiteral("txtNumOleo"), .coluna = QStringLiteral("ABAST_OLEO"), .esperado = litrosDigitados(QVariant()),
                  .textos = kLitrosDigitados},
@@ -1026,6 +1041,11 @@ const TelaIdaEVolta kTelasEstimativa[] = {
              o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
          },
+     // The revision's approvals and its additional number are shown too (the approval writes them, not
+     // Gravar); the send and approval dates decide which commands the revision allows, and stay as seeded.
+     .lidas = {QStringLiteral("ESMT_APROV_POR"), QStringLiteral("ESMT_DOC_APROV"), QStringLiteral("ESMT_VLR_APROV"),
+               QStringLiteral("ESMT_APROV_POR_LESSEE"), QStringLiteral("ESMT_DOC_APROV_LESSEE"), QStringLiteral("ESMT_VLR_APROV_LESSEE"),
+               QStringLiteral("ESMT_DT_APROV_LESSEE"), QStringLiteral("ESMT_COD_ADIC")},
      // The surveyor, the lines, the status and the condition are rows and codes of their lists; the
      // revision is the one picked from the visit's list.
      .semMarcador = {QStringLiteral("USUA_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_SEC"), QStringLiteral("ESMT_STATUS"),
