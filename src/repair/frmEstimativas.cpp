@@ -629,7 +629,7 @@ void frmEstimativas::carregaVisita()
         defineTag(txtCSC, h->armCode);
         defineTag(lblCliente1, h->armType);
         if (!h->cargCode.isEmpty())
-            parCarga->mostraCodigo(h->cargCode);
+            preenchimento_->preenche(parCarga, h->cargCode, Modo::NovaLinha);
         cboMaterial->clear();
         cboMaterial->addItem(h->materId > 0 ? h->materCode : QStringLiteral("ST"), h->materId > 0 ? h->materId : 13);
         cboMaterial->setCurrentIndex(0);
@@ -704,7 +704,7 @@ void frmEstimativas::carregaVisita()
         }
         cboContainer->setEnabled(false);
         if (!h->graCode.isEmpty())
-            parGrade->mostraCodigo(h->graCode);
+            preenchimento_->preenche(parGrade, h->graCode, Modo::NovaLinha);
         txtSeguro->setText(QStringLiteral("0,00"));
         txtSeguro->setEnabled(true);
         if (tagDe(lblClienteSecund).toLongLong() == 0) {
@@ -859,11 +859,11 @@ void frmEstimativas::escolheRevisao()
                 preenchimento_->preenche(txtHH, r->vlrHora, Modo::Correcao, est::valor(r->vlrHora));
                 preenchimento_->preenche(txtFranquia, r->franquia, Modo::Correcao, est::valor(r->franquia));
                 defineTag(lblClientePrinc, r->armId);
-                parStatus->mostraCodigo(r->status);
-                if (!r->usuaLogin.isEmpty())
-                    parVistoriado->mostraCodigo(r->usuaLogin);
-                else
-                    parVistoriado->limpa();
+                preenchimento_->preenche(parStatus, r->status, Modo::Correcao);
+                // A revision without its surveyor's login keeps the surveyor the clerk chose, never
+                // another revision's.
+                preenchimento_->preenche(parVistoriado, r->usuaLogin,
+                                         preenchimento_->intocada(parVistoriado->caixa()) ? Modo::Correcao : Modo::NovaLinha);
                 sePresente(rozDtAprovacao[1], dia(r->dtAprovLessee.date()));
                 const bool enviado = r->dtEnviado.isValid();
                 const bool aprovado = enviado && r->dtAprovado.isValid();
