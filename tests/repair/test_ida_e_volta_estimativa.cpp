@@ -259,6 +259,13 @@ QWidget* mostraRevisaoEstimativa(ContextoIdaEVolta& x, QWidget* principal, qint6
     return f;
 }
 
+// The unit of the visit whose revision is `esmt`.
+qint64 containerDaRevisaoEst(db::Connection& c, qint64 esmt)
+{
+    return c.scalar(QStringLiteral("SELECT R.CNTR_ID FROM ESTIMATIVAS E JOIN CNTR_RUN R ON R.CRUN_ID = E.CRUN_ID WHERE E.ESMT_ID = ?"), {esmt})
+        .toLongLong();
+}
+
 // Two visits surveyed and authorised, each with its workshop passage stored: A's entry and exit with
 // seconds at workshop OF1 and no work order (null); B's at OF2 with a work order, other moments.
 LinhasIdaEVolta semeiaPassagensOficina(ContextoIdaEVolta& x)
@@ -1034,6 +1041,15 @@ const TelaIdaEVolta kTelasEstimativa[] = {
                  .esperado = [](const QString& t) { return t.isEmpty() ? nuloGuardado() : diaDigitado(t); },
                  .textos = kDatasDigitadas + kDatasAmpliadas,
                  .compara = comparaNuloOuDia}},
+     // The save writes the unit's CSC, MGW and tare back as the visit's load showed them; its
+     // manufacture date is the first day of the month the box shows (read, not compared), and without
+     // an MGW or a manufacture month the save asks for them.
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_TARA")},
+                       .id = containerDaRevisaoEst,
+                       .marcada = true,
+                       .lidas = {QStringLiteral("CNTR_MFR_DATE")},
+                       .exigidas = {QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_MFR_DATE")}}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_OBSERVACAO = 'MUDOU' WHERE ESMT_ID = ?"), {a}); },
      .outraExclui =
