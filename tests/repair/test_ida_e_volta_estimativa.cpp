@@ -1108,13 +1108,15 @@ const TelaIdaEVolta kTelasEstimativa[] = {
 std::vector<TelaIdaEVolta> telasEstimativa() { return std::vector<TelaIdaEVolta>(std::begin(kTelasEstimativa), std::end(kTelasEstimativa)); }
 
 // The reefer status, check-list and location screens again, with row A's seals, reefer settings,
-// remark, location and count as wide as their columns.
+// remark, location and count as wide as their columns; the estimate with its reference and owner's
+// surveyor so.
 std::vector<TelaIdaEVolta> telasComTextosLargos()
 {
     return comTextosLargos(kTelasEstimativa,
                            {{"TrocaStatusReefer", {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("CRUN_PTI_RMK")}},
                             {"RegCheckList", {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TEMPERATURA")}},
-                            {"SolicServico", {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")}}});
+                            {"SolicServico", {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")}},
+                            {"Estimativas", {QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_VISTORIADOR_PROP")}}});
 }
 
 QV_IDA_E_VOLTA(IdaEVoltaEstimativa)
