@@ -426,15 +426,17 @@ TEST_P(TelaEstimativas, ARevisionChosenAfterAnotherShowsItsOwnReferenceAndApprov
 
 // Revision 1 on screen, then revision 0 chosen and saved: nothing revision 1 showed reaches revision 0's
 // row (its third parties' survey, owner survey and on-hire dates, surveyor, remark, post-repair tick),
-// and revision 0's reference at its column's width, outer blanks and apostrophe included, and its
-// moments with seconds come back as stored.
+// and revision 0's reference, outer blanks and apostrophe included, at its column's width (wider than
+// its box where the engine lets another program store it so), and its moments with seconds come back
+// as stored.
 TEST_P(TelaEstimativas, ARevisionChosenAfterAnotherSavesOnlyItsOwnValuesAndThemWhole)
 {
     const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
     const QDateTime momento(entrada.date(), QTime(10, 15, 42));
     const QDate dia = entrada.date();
-    const QString referencia = QStringLiteral(" ref d'água ") + QString(47, QLatin1Char('R')) + QLatin1Char(' ');
-    ASSERT_EQ(referencia.size(), 60);
+    const int largura = GetParam() == db::Engine::SQLite ? 75 : 60;
+    const QString referencia = QStringLiteral(" ref d'água ") + QString(largura - 13, QLatin1Char('R')) + QLatin1Char(' ');
+    ASSERT_EQ(referencia.size(), largura);
     executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_REFERENCIA, ESMT_STATUS, CONDIT_ID, "
                            "ESMT_DT_ORIGINAL, ESMT_DT_REVISAO, USUA_ID, ESMT_ULT_REV) VALUES (?, ?, 0, 'XY100001', ?, 'D', 5, ?, ?, 50, 0)"),
             {crun, arm, referencia, momento, momento});
