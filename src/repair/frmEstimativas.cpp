@@ -522,7 +522,6 @@ void frmEstimativas::monta()
     aoPerderFoco(dtpDtEstimat, [this](QWidget*) { conferirDataVistoria(); });
     for (int i = 0; i < 2; ++i)
         aoPerderFoco(rozDtAprovacao[i], [this](QWidget*) { conferirDataAprovacao(); });
-    connect(rozDtAprovacao[0], &QLineEdit::textEdited, this, [this] { dtAprovacaoMostrada_ = false; });
     connect(chkAdicional, &QCheckBox::toggled, cmdVizuAdic, &QWidget::setEnabled);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora == txtObs)
@@ -619,17 +618,18 @@ void frmEstimativas::carregaVisita()
         lblDtEntrada->setText(dtEntrada_);
         intCodProprio = h->codProprio;
         lblISO->setText(h->typeCode);
-        txtCSC->setText(h->csc.isEmpty() ? QStringLiteral("ACEP") : h->csc);
+        using Modo = Preenchimento::Modo;
+        preenchimento_->preenche(txtCSC, h->csc.isEmpty() ? QStringLiteral("ACEP") : h->csc, Modo::Correcao);
         lblStatusCntr->setText(h->statusCntr);
         lblStatusNome->setText(h->statusNome);
         if (h->temGrade)
-            txtGrade->setText(h->grade);
+            preenchimento_->preenche(txtGrade, h->grade, Modo::NovaLinha);
         if (!h->armUnd.isEmpty())
             lblUnid->setText(h->armUnd);
         defineTag(txtCSC, h->armCode);
         defineTag(lblCliente1, h->armType);
         if (!h->cargCode.isEmpty())
-            parCarga->mostraCodigo(h->cargCode);
+            preenchimento_->preenche(parCarga, h->cargCode, Modo::NovaLinha);
         cboMaterial->clear();
         cboMaterial->addItem(h->materId > 0 ? h->materCode : QStringLiteral("ST"), h->materId > 0 ? h->materId : 13);
         cboMaterial->setCurrentIndex(0);
@@ -642,10 +642,13 @@ void frmEstimativas::carregaVisita()
             lblClienteSecund->setText(h->lessNome);
         }
         lblAtividade->setText(h->atividadeNome);
-        rozDTManuf->setText(h->fabricacao.isValid() ? h->fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
+        preenchimento_->preenche(rozDTManuf, h->fabricacao.isValid() ? QVariant(h->fabricacao) : QVariant(), Modo::Correcao,
+                                 h->fabricacao.isValid() ? h->fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
         // The MGW is read with the point as decimal separator: shown so, a stored value comes back whole.
-        txtMGW->setText(h->payload ? est::numeroComPontoDoBanco(*h->payload) : QString());
-        txtTara->setText(h->tara ? est::numeroDoBanco(*h->tara) : QString());
+        preenchimento_->preenche(txtMGW, h->payload ? QVariant(*h->payload) : QVariant(), Modo::Correcao,
+                                 h->payload ? est::numeroComPontoDoBanco(*h->payload) : QString());
+        preenchimento_->preenche(txtTara, h->tara ? QVariant(*h->tara) : QVariant(), Modo::Correcao,
+                                 h->tara ? est::numeroDoBanco(*h->tara) : QString());
         lblPatio->setText(h->depotCode);
         strTipoCntr = h->typeTipo;
         // The previous visit's picture goes; its list is replaced only once the visit is taken (after
@@ -701,7 +704,7 @@ void frmEstimativas::carregaVisita()
         }
         cboContainer->setEnabled(false);
         if (!h->graCode.isEmpty())
-            parGrade->mostraCodigo(h->graCode);
+            preenchimento_->preenche(parGrade, h->graCode, Modo::NovaLinha);
         txtSeguro->setText(QStringLiteral("0,00"));
         txtSeguro->setEnabled(true);
         if (tagDe(lblClienteSecund).toLongLong() == 0) {
@@ -723,8 +726,10 @@ void frmEstimativas::carregaVisita()
             if (tagDe(lblCliente1).toString() == QLatin1String("L")) {
                 const QString contrato = dados::contratoOffHire(c, crun);
                 if (!contrato.isEmpty())
-                    txtReferencia->setText(txtReferencia->text().isEmpty() ? contrato
-                                                                            : txtReferencia->text().trimmed() + QLatin1Char(' ') + contrato);
+                    preenchimento_->preenche(txtReferencia,
+                                             txtReferencia->text().isEmpty() ? contrato
+                                                                             : txtReferencia->text().trimmed() + QLatin1Char(' ') + contrato,
+                                             Modo::NovaLinha);
             }
         } else {
             for (const dados::ItemRevisao& r : revisoes)
@@ -738,9 +743,9 @@ void frmEstimativas::carregaVisita()
         if (h->atividadeIn == 6) {
             const dados::OffHireDaVisita o = dados::offHireDaVisita(c, crun, h->numero);
             if (o.criterio)
-                rtbCriterio->setPlainText(*o.criterio);
+                preenchimento_->preenche(rtbCriterio, *o.criterio, Modo::NovaLinha);
             if (o.dataOnHire.isValid())
-                rozDtOnHire->setText(o.dataOnHire.toString(QStringLiteral("dd/MM/yyyy")));
+                preenchimento_->preenche(rozDtOnHire, o.dataOnHire, Modo::Correcao);
         }
         fotos->defineArquivos(dados::fotosDaEstimativa(c, crun, h->precadId));
     } catch (const std::exception& e) {
@@ -801,38 +806,44 @@ void frmEstimativas::escolheRevisao()
             cmdExcluir->setEnabled(false);
         } else {
             habilitaItens(true);
+            using Modo = Preenchimento::Modo;
+            // A field the revision sets only when its column holds a value: a null leaves what the
+            // clerk typed, but nothing another revision's fill left there stays to be saved here.
+            auto sePresente = [this](auto* caixa, const QVariant& v) {
+                preenchimento_->preenche(caixa, v, preenchimento_->intocada(caixa) ? Modo::Correcao : Modo::NovaLinha);
+            };
+            auto dia = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
             const bool adicional = r->adicional == QLatin1String("T");
-            chkAdicional->setChecked(adicional);
-            lblNumAdicional->setText(adicional ? r->codAdic : QString());
+            preenchimento_->preenche(chkAdicional, adicional, Modo::Correcao);
+            preenchimento_->preenche(lblNumAdicional, adicional ? r->codAdic : QString(), Modo::Correcao);
             cmdVizuAdic->setEnabled(adicional);
             // A lessor's reference gives way to the unit's off-hire contract; otherwise the revision's
             // own reference is shown, so its save never writes another revision's text over it.
             const QString contrato = !r->referencia.isEmpty() && tagDe(lblCliente1).toString() == QLatin1String("L")
                                          ? dados::contratoOffHire(c, crun)
                                          : QString();
-            txtReferencia->setText(contrato.isEmpty() ? r->referencia : contrato);
-            txtVistoriadora->setText(r->vistoriadorProp);
+            preenchimento_->preenche(txtReferencia, contrato.isEmpty() ? r->referencia : contrato, Modo::Correcao);
+            preenchimento_->preenche(txtVistoriadora, r->vistoriadorProp, Modo::Correcao);
             lblDtOriginal->setText(r->dtOriginal.date().toString(QStringLiteral("dd/MM/yyyy")));
             dtpDtEstimat->setDate(QDate::currentDate());
             lblPreparado->setText(s.UsuarioNome);
             defineTag(lblPreparado, s.UsuarioId);
-            txtObs->setPlainText(r->observacao);
-            txtAprovPor[0]->setText(r->aprovPor);
-            txtDocAprov[0]->setText(r->docAprov);
-            txtVlrAprov[0]->setText(est::valor(r->vlrAprov));
-            txtAprovPor[1]->setText(r->aprovPorLessee);
-            txtDocAprov[1]->setText(r->docAprovLessee);
-            txtVlrAprov[1]->setText(est::valor(r->vlrAprovLessee));
-            // An empty column empties its box: nothing of the revision shown before stays to be saved here.
-            rozDtVistTerc->setText(r->dtVisTerc.isValid() ? r->dtVisTerc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            txtDocVistTerc->setText(r->docVisTerc);
-            txtAprovVistTerc->setText(r->aprvVisTerc);
-            preenchimento_->preenche(txtVlrVistTerc, r->vlVisTerc ? QVariant(*r->vlVisTerc) : QVariant(), Preenchimento::Modo::Correcao,
+            preenchimento_->preenche(txtObs, r->observacao, Modo::Correcao);
+            preenchimento_->preenche(txtAprovPor[0], r->aprovPor, Modo::Correcao);
+            preenchimento_->preenche(txtDocAprov[0], r->docAprov, Modo::Correcao);
+            preenchimento_->preenche(txtVlrAprov[0], r->vlrAprov, Modo::Correcao, est::valor(r->vlrAprov));
+            preenchimento_->preenche(txtAprovPor[1], r->aprovPorLessee, Modo::Correcao);
+            preenchimento_->preenche(txtDocAprov[1], r->docAprovLessee, Modo::Correcao);
+            preenchimento_->preenche(txtVlrAprov[1], r->vlrAprovLessee, Modo::Correcao, est::valor(r->vlrAprovLessee));
+            sePresente(rozDtVistTerc, dia(r->dtVisTerc));
+            sePresente(txtDocVistTerc, r->docVisTerc);
+            sePresente(txtAprovVistTerc, r->aprvVisTerc);
+            preenchimento_->preenche(txtVlrVistTerc, r->vlVisTerc ? QVariant(*r->vlVisTerc) : QVariant(), Modo::Correcao,
                                      est::valor(r->vlVisTerc));
-            chkPosReparo->setChecked(aparaEspacos(r->posRep) == QLatin1String("T"));
-            rozDtOnHire->setText(r->dtOnHire.isValid() ? r->dtOnHire.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            rozDtVistProp->setText(r->dtVistProp.isValid() ? r->dtVistProp.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            lblCodEstimativa->setText(r->codigo);
+            preenchimento_->preenche(chkPosReparo, aparaEspacos(r->posRep) == QLatin1String("T"), Modo::Correcao);
+            preenchimento_->preenche(rozDtOnHire, dia(r->dtOnHire), Modo::Correcao);
+            sePresente(rozDtVistProp, dia(r->dtVistProp));
+            preenchimento_->preenche(lblCodEstimativa, r->codigo, Modo::Correcao);
             cmdExcluir->setEnabled(true);
             if (!nova) {
                 dtpDtEstimat->setDate(r->dtRevisao.date().isValid() ? r->dtRevisao.date() : QDate::currentDate());
@@ -845,26 +856,23 @@ void frmEstimativas::escolheRevisao()
                     lblPreparado->setText(s.UsuarioLogin);
                     defineTag(lblPreparado, s.UsuarioId);
                 }
-                preenchimento_->preenche(txtHH, r->vlrHora, Preenchimento::Modo::Correcao, est::valor(r->vlrHora));
-                preenchimento_->preenche(txtFranquia, r->franquia, Preenchimento::Modo::Correcao, est::valor(r->franquia));
+                preenchimento_->preenche(txtHH, r->vlrHora, Modo::Correcao, est::valor(r->vlrHora));
+                preenchimento_->preenche(txtFranquia, r->franquia, Modo::Correcao, est::valor(r->franquia));
                 defineTag(lblClientePrinc, r->armId);
-                parStatus->mostraCodigo(r->status);
-                if (!r->usuaLogin.isEmpty())
-                    parVistoriado->mostraCodigo(r->usuaLogin);
-                else
-                    parVistoriado->limpa();
-                rozDtAprovacao[1]->setText(r->dtAprovLessee.isValid() ? r->dtAprovLessee.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+                preenchimento_->preenche(parStatus, r->status, Modo::Correcao);
+                // A revision without its surveyor's login keeps the surveyor the clerk chose, never
+                // another revision's.
+                preenchimento_->preenche(parVistoriado, r->usuaLogin,
+                                         preenchimento_->intocada(parVistoriado->caixa()) ? Modo::Correcao : Modo::NovaLinha);
+                sePresente(rozDtAprovacao[1], dia(r->dtAprovLessee.date()));
                 const bool enviado = r->dtEnviado.isValid();
                 const bool aprovado = enviado && r->dtAprovado.isValid();
                 lblDtEnviado->setText(enviado ? r->dtEnviado.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-                if (aprovado) {
-                    rozDtAprovacao[0]->setText(r->dtAprovado.toString(QStringLiteral("dd/MM/yyyy")));
-                    dtAprovacaoMostrada_ = true;
-                } else if (dtAprovacaoMostrada_) {
-                    // Another revision's approval date, not typed here: it is no approval of this one.
-                    rozDtAprovacao[0]->clear();
-                    dtAprovacaoMostrada_ = false;
-                }
+                // Another revision's approval date, not typed here, is no approval of this one.
+                if (aprovado)
+                    preenchimento_->preenche(rozDtAprovacao[0], r->dtAprovado.date(), Modo::Correcao);
+                else if (preenchimento_->intocada(rozDtAprovacao[0]))
+                    preenchimento_->preenche(rozDtAprovacao[0], QVariant(), Modo::Correcao);
                 cmdEnviado->setEnabled(!enviado);
                 cmdAprovado->setEnabled(enviado);
                 cmdNovaRev->setEnabled(!aprovado);
@@ -873,8 +881,7 @@ void frmEstimativas::escolheRevisao()
                     chkAuditor->hide();
                 } else {
                     chkAuditor->show();
-                    if (r->agAuditor)
-                        chkAuditor->setChecked(*r->agAuditor == 1);
+                    sePresente(chkAuditor, r->agAuditor ? QVariant(*r->agAuditor == 1) : QVariant());
                 }
             } else {
                 lblDtOriginal->setText(dados::primeiraRevisao(c, crun).date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -1021,7 +1028,6 @@ void frmEstimativas::novo()
     retrato_.esquece();
     preenchimento_->novaConsulta();
     dtOriginalGuardado_ = dtRevisaoGuardado_ = QDateTime();
-    dtAprovacaoMostrada_ = false;
     lngCntr_Id = 0;
     intCodProprio = 0;
     for (QLabel* l : findChildren<QLabel*>())

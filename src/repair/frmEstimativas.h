@@ -114,8 +114,6 @@ private:
     // The stored moments of the revision shown: the label and the picker show only their dates, and a
     // save that leaves those dates as shown writes the moments back unchanged.
     QDateTime dtOriginalGuardado_, dtRevisaoGuardado_;
-    // The owner's approval date box shows a stored approval (not typed since).
-    bool dtAprovacaoMostrada_ = false;
     // The revision shown, as read to show it: its save is refused when another workstation changed or
     // removed it since.
     dados::RetratoLinha retrato_;

@@ -78,8 +78,8 @@ void frmEstimativas::gravar()
             if (txtCSC->text().isEmpty())
                 return recusa(QStringLiteral("Por favor informe o CSC !"), txtCSC);
             // Read up to the first character that cannot continue the number, the point its decimal
-            // separator: "30.480" is 30.48.
-            const double mgw = est::numeroComPonto(txtMGW->text());
+            // separator: "30.480" is 30.48. While the box shows the unit's stored value, that value.
+            const double mgw = preenchimento_->valor(txtMGW, est::numeroComPonto(txtMGW->text())).toDouble();
             if (mgw == 0)
                 return recusa(QStringLiteral("Por favor informe o MGW !"), txtMGW);
             const QDate fabricacao = QDate::fromString(QStringLiteral("01/") + rozDTManuf->text(), QStringLiteral("dd/MM/yyyy"));
@@ -111,7 +111,7 @@ void frmEstimativas::gravar()
                 return comZeroNaFrente(caixa->text());
             };
             const std::optional<double> hh = numeroDaCaixa(txtHH), franquia = numeroDaCaixa(txtFranquia),
-                                        seguro = comZeroNaFrente(txtSeguro->text()), tara = comZeroNaFrente(txtTara->text()),
+                                        seguro = comZeroNaFrente(txtSeguro->text()), tara = numeroDaCaixa(txtTara),
                                         vistTerc = numeroDaCaixa(txtVlrVistTerc);
             for (auto [v, caixa, nome] : {std::tuple{hh, txtHH, "Valor HH"}, std::tuple{franquia, txtFranquia, "Vlr Franquia"},
                                           std::tuple{seguro, txtSeguro, "Vlr Seguro"}, std::tuple{tara, txtTara, "Tara"},
@@ -133,7 +133,7 @@ void frmEstimativas::gravar()
             g.revisao = cboRevisao->currentText().toInt();
             g.novaRevisao = i >= 0 && cboRevisao->itemData(i).toLongLong() == 0 && cboRevisao->count() > 1;
             g.codigo = lblCodEstimativa->text().trimmed();
-            g.referencia = txtReferencia->text();
+            g.referencia = preenchimento_->texto(txtReferencia, txtReferencia->text()).toString();
             g.dtOriginal = dataOriginal().isValid() ? dataOriginal() : dtpDtEstimat->date();
             g.dtRevisao = dtpDtEstimat->date();
             if (dtOriginalGuardado_.isValid() && dtOriginalGuardado_.date() == g.dtOriginal)
@@ -146,7 +146,7 @@ void frmEstimativas::gravar()
             g.vlrHora = *hh;
             g.franquia = *franquia;
             g.seguro = *seguro;
-            g.observacao = txtObs->toPlainText();
+            g.observacao = preenchimento_->texto(txtObs, txtObs->toPlainText()).toString();
             g.status = condicao->codigo;
             g.conditId = condicao->conditId;
             g.posReparo = chkPosReparo->isChecked();
@@ -156,7 +156,7 @@ void frmEstimativas::gravar()
                 g.dtVistProp = est::data(rozDtVistProp->text());
             if (!vazia(rozDtVistTerc))
                 g.dtVisTerc = est::data(rozDtVistTerc->text());
-            g.vistoriadorProp = txtVistoriadora->text();
+            g.vistoriadorProp = preenchimento_->texto(txtVistoriadora, txtVistoriadora->text()).toString();
             g.docVisTerc = textoLimpo(txtDocVistTerc->text());
             g.aprvVisTerc = textoLimpo(txtAprovVistTerc->text());
             if (!txtVlrVistTerc->text().trimmed().isEmpty())
@@ -382,7 +382,13 @@ void frmEstimativas::aprovar()
         rozDtAprovacao[1]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const std::optional<double> vlr0 = est::numero(txtVlrAprov[0]->text()), vlr1 = est::numero(txtVlrAprov[1]->text());
+    // A value box that still shows the revision's stored value gives that value, decimals and all.
+    auto aprovado = [this](QLineEdit* caixa) -> std::optional<double> {
+        const std::optional<double> lido = est::numero(caixa->text());
+        const QVariant v = preenchimento_->valor(caixa, lido ? QVariant(*lido) : QVariant());
+        return v.isNull() ? lido : std::optional<double>(v.toDouble());
+    };
+    const std::optional<double> vlr0 = aprovado(txtVlrAprov[0]), vlr1 = aprovado(txtVlrAprov[1]);
     if (!vlr0 || !vlr1) {
         erro(QStringLiteral("Por favor informe um número válido em Vlr. Aprov. !"), QStringLiteral("Quorvel"));
         return;
@@ -432,14 +438,14 @@ void frmEstimativas::aprovar()
     if (dtDono.isValid())
         a.dtDono = dtDono;
     a.donoPreenchido = !vazia(rozDtAprovacao[0]);
-    a.aprovPor = txtAprovPor[0]->text();
-    a.docAprov = txtDocAprov[0]->text();
+    a.aprovPor = preenchimento_->texto(txtAprovPor[0], txtAprovPor[0]->text()).toString();
+    a.docAprov = preenchimento_->texto(txtDocAprov[0], txtDocAprov[0]->text()).toString();
     a.vlrAprov = *vlr0;
     const QDate dtLessee = est::data(rozDtAprovacao[1]->text());
     if (dtLessee.isValid())
         a.dtLessee = dtLessee;
-    a.aprovPorLessee = txtAprovPor[1]->text();
-    a.docAprovLessee = txtDocAprov[1]->text();
+    a.aprovPorLessee = preenchimento_->texto(txtAprovPor[1], txtAprovPor[1]->text()).toString();
+    a.docAprovLessee = preenchimento_->texto(txtDocAprov[1], txtDocAprov[1]->text()).toString();
     a.vlrAprovLessee = *vlr1;
     a.status = final->codigo;
     a.conditId = final->conditId;

@@ -266,9 +266,16 @@ void frmZIRRegOleo::grava()
                     return false;
                 }
             }
+            // The work order is a whole number in its column: a decimal typed there ("2,5") has no
+            // place to go, so it is refused rather than rounded by the database.
+            a.os = numeroLido(txtOS, txtOS->text());
+            if (*a.os != std::trunc(*a.os) || std::abs(*a.os) > 2147483647.0) {
+                aviso(kSomenteNumero);
+                txtOS->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
             a.crunId = crunId_;
             a.armId = armId_;
-            a.os = numeroLido(txtOS, txtOS->text());
             a.horimetro = numeroLido(txtHorimetro, txtHorimetro->text());
             a.oleo = numeroLido(txtNumOleo, txtNumOleo->text());
             a.sobra = numeroLido(txtOleoSobra, txtOleoSobra->text());

@@ -424,6 +424,52 @@ TEST_P(TelaEstimativas, ARevisionChosenAfterAnotherShowsItsOwnReferenceAndApprov
     EXPECT_EQ(f->rozDtAprovacao[0]->text(), QStringLiteral("01/01/2030"));
 }
 
+// Revision 1 on screen, then revision 0 chosen and saved: nothing revision 1 showed reaches revision 0's
+// row (its third parties' survey, owner survey and on-hire dates, surveyor, remark, post-repair tick),
+// and revision 0's reference, outer blanks and apostrophe included, at its column's width (wider than
+// its box where the engine lets another program store it so), and its moments with seconds come back
+// as stored.
+TEST_P(TelaEstimativas, ARevisionChosenAfterAnotherSavesOnlyItsOwnValuesAndThemWhole)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    const QDateTime momento(entrada.date(), QTime(10, 15, 42));
+    const QDate dia = entrada.date();
+    const int largura = GetParam() == db::Engine::SQLite ? 75 : 60;
+    const QString referencia = QStringLiteral(" ref d'água ") + QString(largura - 13, QLatin1Char('R')) + QLatin1Char(' ');
+    ASSERT_EQ(referencia.size(), largura);
+    executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_REFERENCIA, ESMT_STATUS, CONDIT_ID, "
+                           "ESMT_DT_ORIGINAL, ESMT_DT_REVISAO, USUA_ID, ESMT_ULT_REV) VALUES (?, ?, 0, 'XY100001', ?, 'D', 5, ?, ?, 50, 0)"),
+            {crun, arm, referencia, momento, momento});
+    executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_REFERENCIA, ESMT_STATUS, CONDIT_ID, "
+                           "ESMT_DT_ORIGINAL, ESMT_DT_REVISAO, USUA_ID, ESMT_ULT_REV, ESMT_OBSERVACAO, ESMT_POSREP, ESMT_VISTORIADOR_PROP, "
+                           "ESMT_DT_VISTERC, ESMT_DOC_VISTERC, ESMT_APRV_VISTERC, ESMT_VL_VISTERC, ESMT_DT_VIST_PROP, ESMT_DT_ONHIRE) "
+                           "VALUES (?, ?, 1, 'XY100001', 'REF UM', 'D', 5, ?, ?, 50, 1, 'OBS UM', 'T', 'VIST UM', ?, 'DOC1', 'APR1', 55, ?, ?)"),
+            {crun, arm, momento, momento, dia, dia, dia});
+    const qint64 esmt0 = valor(QStringLiteral("SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 0"), {crun}).toLongLong();
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    ASSERT_EQ(f->cboRevisao->currentText(), QStringLiteral("1"));
+    f->cboRevisao->setCurrentIndex(f->cboRevisao->findText(QStringLiteral("0")));
+    emit f->cboRevisao->activated(f->cboRevisao->currentIndex());
+    processa();
+    preenche(f);
+    prompts.responde({false, false, false, false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(linhasDoLog().size(), 1) << textos().join(QStringLiteral(" | ")).toStdString();
+    for (const char* coluna : {"ESMT_OBSERVACAO", "ESMT_POSREP", "ESMT_VISTORIADOR_PROP", "ESMT_DT_VISTERC", "ESMT_DOC_VISTERC",
+                               "ESMT_APRV_VISTERC", "ESMT_VL_VISTERC", "ESMT_DT_VIST_PROP", "ESMT_DT_ONHIRE"}) {
+        const QVariant v = valor(QStringLiteral("SELECT %1 FROM ESTIMATIVAS WHERE ESMT_ID = ?").arg(QLatin1String(coluna)), {esmt0});
+        EXPECT_TRUE(v.isNull()) << coluna << " guardou " << v.toString().toStdString();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_REFERENCIA FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).toString(), referencia);
+    for (const char* coluna : {"ESMT_DT_ORIGINAL", "ESMT_DT_REVISAO"})
+        EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT %1 FROM ESTIMATIVAS WHERE ESMT_ID = ?").arg(QLatin1String(coluna)), {esmt0})),
+                  momento)
+            << coluna;
+}
+
 // A condition whose structure status has no name: the send is committed, yet reported as failed, and
 // the screen keeps Validar and leaves the validation date empty.
 TEST_P(TelaEstimativas, ASentStatusWithoutItsNameIsReportedAfterTheCommit)

@@ -259,6 +259,13 @@ QWidget* mostraRevisaoEstimativa(ContextoIdaEVolta& x, QWidget* principal, qint6
     return f;
 }
 
+// The unit of the visit whose revision is `esmt`.
+qint64 containerDaRevisaoEst(db::Connection& c, qint64 esmt)
+{
+    return c.scalar(QStringLiteral("SELECT R.CNTR_ID FROM ESTIMATIVAS E JOIN CNTR_RUN R ON R.CRUN_ID = E.CRUN_ID WHERE E.ESMT_ID = ?"), {esmt})
+        .toLongLong();
+}
+
 // Two visits surveyed and authorised, each with its workshop passage stored: A's entry and exit with
 // seconds at workshop OF1 and no work order (null); B's at OF2 with a work order, other moments.
 LinhasIdaEVolta semeiaPassagensOficina(ContextoIdaEVolta& x)
@@ -852,6 +859,21 @@ const TelaIdaEVolta kTelasEstimativa[] = {
                  .esperado = numeroAmpliado([](const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrente(t); },
                                             false),
                  .textos = kNumerosDigitados + kNumerosAmpliados},
+                // The work order drops letters and blanks at its key filter (an empty box is 0) and is a
+                // whole number: a decimal is refused, on both engines alike.
+                {.caixa = QStringLiteral("txtOS"), .coluna = QStringLiteral("ABAST_OS"),
+                 .esperado = numeroAmpliado(
+                     [](const QString& t) -> QVariant {
+                         if (t == QLatin1String("abc") || t.trimmed().isEmpty())
+                             return 0.0;
+                         if (t == QLatin1String("2,0"))
+                             return 2.0;
+                         if (t == QLatin1String("007"))
+                             return 7.0;
+                         return {};
+                     },
+                     false),
+                 .textos = kNumerosDigitados + kNumerosAmpliados + QStringList{QStringLiteral("2,0"), QStringLiteral("007")}},
                 // Without litres the save asks for them; an empty leftover is 0.
                 {.caixa = QStringLiteral("txtNumOleo"), .coluna = QStringLiteral("ABAST_OLEO"), .esperado = litrosDigitados(QVariant()),
                  .textos = kLitrosDigitados},
@@ -1019,6 +1041,15 @@ const TelaIdaEVolta kTelasEstimativa[] = {
                  .esperado = [](const QString& t) { return t.isEmpty() ? nuloGuardado() : diaDigitado(t); },
                  .textos = kDatasDigitadas + kDatasAmpliadas,
                  .compara = comparaNuloOuDia}},
+     // The save writes the unit's CSC, MGW and tare back as the visit's load showed them; its
+     // manufacture date is the first day of the month the box shows (read, not compared), and without
+     // an MGW or a manufacture month the save asks for them.
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_TARA")},
+                       .id = containerDaRevisaoEst,
+                       .marcada = true,
+                       .lidas = {QStringLiteral("CNTR_MFR_DATE")},
+                       .exigidas = {QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_MFR_DATE")}}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_OBSERVACAO = 'MUDOU' WHERE ESMT_ID = ?"), {a}); },
      .outraExclui =
@@ -1026,6 +1057,11 @@ const TelaIdaEVolta kTelasEstimativa[] = {
              o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
          },
+     // The revision's approvals and its additional number are shown too (the approval writes them, not
+     // Gravar); the send and approval dates decide which commands the revision allows, and stay as seeded.
+     .lidas = {QStringLiteral("ESMT_APROV_POR"), QStringLiteral("ESMT_DOC_APROV"), QStringLiteral("ESMT_VLR_APROV"),
+               QStringLiteral("ESMT_APROV_POR_LESSEE"), QStringLiteral("ESMT_DOC_APROV_LESSEE"), QStringLiteral("ESMT_VLR_APROV_LESSEE"),
+               QStringLiteral("ESMT_DT_APROV_LESSEE"), QStringLiteral("ESMT_COD_ADIC")},
      // The surveyor, the lines, the status and the condition are rows and codes of their lists; the
      // revision is the one picked from the visit's list.
      .semMarcador = {QStringLiteral("USUA_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_SEC"), QStringLiteral("ESMT_STATUS"),
@@ -1072,13 +1108,15 @@ const TelaIdaEVolta kTelasEstimativa[] = {
 std::vector<TelaIdaEVolta> telasEstimativa() { return std::vector<TelaIdaEVolta>(std::begin(kTelasEstimativa), std::end(kTelasEstimativa)); }
 
 // The reefer status, check-list and location screens again, with row A's seals, reefer settings,
-// remark, location and count as wide as their columns.
+// remark, location and count as wide as their columns; the estimate with its reference and owner's
+// surveyor so.
 std::vector<TelaIdaEVolta> telasComTextosLargos()
 {
     return comTextosLargos(kTelasEstimativa,
                            {{"TrocaStatusReefer", {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("CRUN_PTI_RMK")}},
                             {"RegCheckList", {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TEMPERATURA")}},
-                            {"SolicServico", {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")}}});
+                            {"SolicServico", {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")}},
+                            {"Estimativas", {QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_VISTORIADOR_PROP")}}});
 }
 
 QV_IDA_E_VOLTA(IdaEVoltaEstimativa)
