@@ -1346,7 +1346,7 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
             QtdAgendamento = *a->qtd;
     }
     if (!a->transpCode.isEmpty())
-        transportadora_->mostraCodigo(a->transpCode);
+        poe(consultaAgendamento_, transportadora_, a->transpCode);
     if (!a->typeCode.isEmpty()) {
         txtTpCntr->setText(a->typeCode);
         tipoSaiu();

@@ -1256,7 +1256,7 @@ TEST_P(TelaEdicao, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
 
 // The truck and driver an appointment filled go with the next appointment: a driver the register does not
 // know takes the appointment's own name, never the previous driver's; a refused appointment leaves no plate,
-// CPF or name of the previous one; a name the clerk typed stays.
+// CPF, name or carrier of the previous one; a name the clerk typed stays.
 TEST_P(TelaEdicao, OutroAgendamentoNaoLevaMotoristaNemPlacaDoAnterior)
 {
     const QDateTime hoje(QDate::currentDate(), QTime(10, 0));
@@ -1284,9 +1284,10 @@ TEST_P(TelaEdicao, OutroAgendamentoNaoLevaMotoristaNemPlacaDoAnterior)
 
     entra(f, QStringLiteral("txtReq"), QStringLiteral("5601"));
     EXPECT_EQ(texto(f, "txtRg"), kCpf);
+    EXPECT_NE(texto(f, "txtCodTransp"), QString());
     entra(f, QStringLiteral("txtReq"), QStringLiteral("5603"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Agendamento Excluido ! ")});
-    for (const char* caixa : {"txtPlaca", "txtRg", "txtMotorista"})
+    for (const char* caixa : {"txtPlaca", "txtRg", "txtMotorista", "txtCodTransp", "cboTransp"})
         EXPECT_EQ(texto(f, caixa), QString()) << caixa;
     prompts.limpa();
 
