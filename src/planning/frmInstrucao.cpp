@@ -571,9 +571,12 @@ void frmZIRInstrucao::inicia()
         if (const auto u = dados::unidadeRegistrada(banco(), NormalizaCntr(e->numero)))
             cntrId_ = u->id;
         a.restaura();
-        tipoCntr_->mostraCodigo(e->codigoTipoContainer);
-        if (!e->tara.isNull())
-            txtTara->setText(aparaEspacos(QString::number(e->tara.toDouble(), 'g', 12)));
+        // The unit's type and tare go through the fill place, so another unit typed afterwards never
+        // keeps this unit's.
+        tipoCntr_->preencheNovaLinha(*preenchimento_, e->codigoTipoContainer);
+        preenchimento_->preenche(txtTara, e->tara, Preenchimento::Modo::NovaLinha,
+                                 e->tara.isNull() ? std::nullopt
+                                                  : std::optional(aparaEspacos(QString::number(e->tara.toDouble(), 'g', 12))));
         limiteTexto_->mostra(aparaEspacos(e->texto).toUpper());
         textoGravado_ = e->texto;
         textoCarregado_ = txtTexto->toPlainText();

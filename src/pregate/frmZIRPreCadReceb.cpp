@@ -332,11 +332,12 @@ void frmZIRPreCadReceb::monta()
     consultaUnidade_ = new Preenchimento(this);
     consultaRequisicao_ = new Preenchimento(this);
     consultaMotorista_ = new Preenchimento(this);
+    consultaDocumento_ = new Preenchimento(this);
 }
 
 void frmZIRPreCadReceb::poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor, const std::optional<QString>& mostrado)
 {
-    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_})
+    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_, consultaDocumento_})
         if (outro != lugar)
             outro->esquece(caixa);
     lugar->preenche(caixa, valor, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha, mostrado);
@@ -344,7 +345,7 @@ void frmZIRPreCadReceb::poe(Preenchimento* lugar, QLineEdit* caixa, const QVaria
 
 void frmZIRPreCadReceb::poe(Preenchimento* lugar, ParCodigoNome* par, const QString& codigo)
 {
-    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_})
+    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_, consultaDocumento_})
         if (outro != lugar)
             outro->esquece(par->caixa());
     lugar->preenche(par, codigo, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
@@ -733,6 +734,8 @@ void frmZIRPreCadReceb::blSaiu()
         return;
     Ampulheta ampulheta;
     db::Connection& c = banco();
+    // Another document: the lessor the previous one put in the line pair goes first.
+    consultaDocumento_->novaConsulta();
     // The document is looked up without its apostrophes; the box keeps what was typed.
     const auto contrato = dados::contratoOffHire(c, semApostrofos(txtBl->text()).trimmed().toUpper());
     if (!contrato) {
@@ -743,7 +746,7 @@ void frmZIRPreCadReceb::blSaiu()
     }
     offhireId_ = contrato->offhireId;
     if (!armador_->temEscolha())
-        armador_->mostraCodigo(contrato->leasCode);
+        poe(consultaDocumento_, armador_, contrato->leasCode);
     if (offhireId_ > 0 && !dados::containerNoContratoOffHire(c, offhireId_, CntrId)) {
         ampulheta.restaura();
         aviso(QStringLiteral("Container não Localizado no Contrato !"));

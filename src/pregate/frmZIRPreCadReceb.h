@@ -128,6 +128,9 @@ private:
     // last one found): another CPF first empties a name the clerk did not type.
     Preenchimento* consultaMotorista_ = nullptr;
     QString cpfDoNome_;
+    // The lessor an off-hire document's look-up put in the line pair: the next document looked up
+    // empties it first when the clerk did not choose it.
+    Preenchimento* consultaDocumento_ = nullptr;
     // Which look-up set the hidden modality and discharge-list date (so that the next one of the same
     // kind takes them back): none, the container check, the requisition.
     enum class Origem { Nenhuma, Unidade, Requisicao };

@@ -139,6 +139,14 @@ const QStringList kLinhasIntegradas{QStringLiteral("ZEV"), QStringLiteral("ROZ")
 const QStringList kCodigosTipo{QStringLiteral("EXP"), QStringLiteral("TRA"), QStringLiteral("EMB"),
                                QStringLiteral("VEN"), QStringLiteral("OFF"), QStringLiteral("ONH")};
 
+// The CPF as the CPF check rewrites its box.
+QString cpfDaCaixa(const QString& texto)
+{
+    QString cpf = semApostrofos(texto.trimmed().toUpper());
+    cpf.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    return cpf;
+}
+
 }  // namespace
 
 // The open list waits while a pre-registration is edited.
@@ -149,6 +157,7 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai)
     monta();
     consultaBooking_ = new Preenchimento(this);
     consultaAgendamento_ = new Preenchimento(this);
+    consultaMotorista_ = new Preenchimento(this);
     linhaGuardada_ = new Preenchimento(this);
     liga();
     try {
@@ -419,6 +428,22 @@ void frmZIRPreCadastro::ordemDeTabulacao()
         primeiro->setFocus(Qt::OtherFocusReason);
 }
 
+void frmZIRPreCadastro::poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor)
+{
+    for (Preenchimento* outro : {consultaBooking_, consultaAgendamento_, consultaMotorista_, linhaGuardada_})
+        if (outro != lugar)
+            outro->esquece(caixa);
+    lugar->preenche(caixa, valor, lugar == linhaGuardada_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
+}
+
+void frmZIRPreCadastro::poe(Preenchimento* lugar, ParCodigoNome* par, const QVariant& codigo)
+{
+    for (Preenchimento* outro : {consultaBooking_, consultaAgendamento_, consultaMotorista_, linhaGuardada_})
+        if (outro != lugar)
+            outro->esquece(par->caixa());
+    lugar->preenche(par, codigo, lugar == linhaGuardada_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
+}
+
 void frmZIRPreCadastro::selecionaDeposito()
 {
     CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
@@ -464,10 +489,11 @@ bool frmZIRPreCadastro::carregaAlteracao()
         txtDoc->show();
         linhaGuardada_->preenche(txtDoc, p->solicitacao, corrige);
     }
-    linhaGuardada_->preenche(txtMotorista, p->motorista, corrige);
-    linhaGuardada_->preenche(txtPlaca, p->placa, corrige);
+    poe(linhaGuardada_, txtMotorista, p->motorista);
+    poe(linhaGuardada_, txtPlaca, p->placa);
     linhaGuardada_->preenche(txtPlacaCarreta, p->carreta, corrige);
-    linhaGuardada_->preenche(txtRg, p->cpf, corrige);
+    poe(linhaGuardada_, txtRg, p->cpf);
+    cpfDoNome_ = cpfDaCaixa(p->cpf);
     if (!p->probe.isEmpty())
         escolhe(p->probe == QLatin1String("S") ? OptSim : OptNao);
     if (p->payload)
@@ -507,9 +533,9 @@ bool frmZIRPreCadastro::carregaAlteracao()
             lblArmador->setText(b->armNome);
             poeTag(lblArmador, b->armId);
             TipoArmadorBooking = b->armType;
-            txtNomeExportador->setText(b->exportador);
+            poe(linhaGuardada_, txtNomeExportador, b->exportador);
             if (b->clienteCode)
-                cliente_->mostraCodigo(*b->clienteCode);
+                poe(linhaGuardada_, cliente_, *b->clienteCode);
             lblSituacao->setText(b->testado == QLatin1String("T") ? QStringLiteral("TESTADO") : QStringLiteral("NORMAL"));
             lblNavio->setText(b->navNome.toUpper());
             lblPortoDesc->setText(b->portNome.toUpper());
@@ -692,7 +718,7 @@ void frmZIRPreCadastro::preencheBooking(const dados::BookingDoPreCadastro& b)
         if (*b.validade < banco().hojeServidor())
             aviso(QStringLiteral("Booking com Validade Vencida - ") + lblValidade->text() + QStringLiteral(" !"));
     }
-    txtNomeExportador->setText(b.exportador);
+    poe(consultaBooking_, txtNomeExportador, b.exportador);
     rtbObs->setPlainText(b.obs.toUpper());
     lblArmador->setText(b.armNome);
     lblSituacao->setText(b.testado == QLatin1String("T") ? QStringLiteral("TESTADO") : QStringLiteral("NORMAL"));
@@ -704,8 +730,8 @@ void frmZIRPreCadastro::preencheBooking(const dados::BookingDoPreCadastro& b)
     if (tipo < 0 || tipo > 4)
         throw std::runtime_error("Tipo de booking inválido");
     selecionaTipo(tipo);
-    if (b.clienteCode)
-        cliente_->mostraCodigo(*b.clienteCode);
+    // A null code leaves the client as it is: after this look-up's start, only what the clerk chose.
+    poe(consultaBooking_, cliente_, b.clienteCode ? QVariant(*b.clienteCode) : QVariant());
     lblNavio->setText(b.navNome.toUpper());
     poeTag(lblNavio, b.navId);
     lblPortoDesc->setText(b.portNome.toUpper());
@@ -807,6 +833,8 @@ void frmZIRPreCadastro::Limpa_Booking()
     // The booking and the appointment are dropped: what their look-ups filled goes with them.
     consultaBooking_->novaConsulta();
     consultaAgendamento_->novaConsulta();
+    consultaMotorista_->novaConsulta();
+    cpfDoNome_.clear();
     txtNumBkg->clear();
     txtReq->clear();
     for (QLabel* l : {lblDtReq, lblHrReq, lblFaixa, lblLitros})
@@ -1190,9 +1218,21 @@ void frmZIRPreCadastro::carretaSaiu()
 
 void frmZIRPreCadastro::cpfSaiu()
 {
-    QString cpf = semApostrofos(txtRg->text().trimmed().toUpper());
-    cpf.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    const QString cpf = cpfDaCaixa(txtRg->text());
     txtRg->setText(cpf);
+    // A name that came with another CPF (its driver's look-up, the appointment, the stored row) and that
+    // the clerk did not type goes first, so it never reaches the save with this one.
+    if (cpf != cpfDoNome_) {
+        bool veioDeOutro = false;
+        for (Preenchimento* lugar : {consultaAgendamento_, consultaMotorista_, linhaGuardada_})
+            if (lugar->intocada(txtMotorista)) {
+                lugar->esquece(txtMotorista);
+                veioDeOutro = true;
+            }
+        if (veioDeOutro)
+            txtMotorista->clear();
+        cpfDoNome_.clear();
+    }
     if (cboTpCntr->currentIndex() < 0)
         return void(aviso(QStringLiteral("Por favor informe o Tipo do Container ! ")));
     if (cpf.isEmpty())
@@ -1202,8 +1242,14 @@ void frmZIRPreCadastro::cpfSaiu()
     if (!pregate::aceitaCpf(txtRg, QStringLiteral("Numero do CPF invalido !")))
         return;
     // A blocked driver's emptied box is still looked up, so its refusal follows the notice.
-    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, true))
+    const QString nomeAntes = txtMotorista->text();
+    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, true)) {
         poeTag(txtMotorista, *motorista);
+        if (txtMotorista->text() != nomeAntes) {
+            poe(consultaMotorista_, txtMotorista, txtMotorista->text());
+            cpfDoNome_ = txtRg->text();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1228,7 +1274,13 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
         return;
     }
     Mostra_DataHora();
+    // The driver's name the previous appointment's CPF found in the register goes with that CPF.
+    const bool cpfDoAgendamento = consultaAgendamento_->intocada(txtRg);
     consultaAgendamento_->novaConsulta();
+    if (cpfDoAgendamento) {
+        consultaMotorista_->novaConsulta();
+        cpfDoNome_.clear();
+    }
     db::Connection& c = banco();
     const auto a = dados::agendamentoPorNumero(c, txtReq->text());
     if (!a) {
@@ -1296,7 +1348,7 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
             QtdAgendamento = *a->qtd;
     }
     if (!a->transpCode.isEmpty())
-        transportadora_->mostraCodigo(a->transpCode);
+        poe(consultaAgendamento_, transportadora_, a->transpCode);
     if (!a->typeCode.isEmpty()) {
         txtTpCntr->setText(a->typeCode);
         tipoSaiu();
@@ -1326,17 +1378,19 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
         Limpa_Booking();
         return;
     }
-    txtPlaca->setText(a->placa.trimmed());
+    poe(consultaAgendamento_, txtPlaca, a->placa.trimmed());
     const QString cpf = pregate::cpfSemPontuacao(a->cpf);
     if (a->cpf.isEmpty() || cpf.trimmed().isEmpty()) {
         aviso(QStringLiteral("Agendamento sem CPF do Motorista Cadastrado !"));
         Limpa_Booking();
         return;
     }
-    txtRg->setText(cpf);
+    poe(consultaAgendamento_, txtRg, cpf);
     cpfSaiu();
-    if (txtMotorista->text().trimmed().isEmpty())
-        txtMotorista->setText(a->motorista);
+    if (txtMotorista->text().trimmed().isEmpty()) {
+        poe(consultaAgendamento_, txtMotorista, a->motorista);
+        cpfDoNome_ = cpfDaCaixa(txtRg->text());
+    }
 
     if (!a->doContrato) {
         if (const auto instrucao = InstrucaoBooking(c, txtNumBkg->text()))

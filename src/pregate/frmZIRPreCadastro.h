@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <optional>
@@ -129,14 +130,21 @@ private:
     QString RetornoApiPreCad;
 
     bool reserva_ = false;     // the booking box found a reservation (ONHIRE_ID), not a booking (BKG_ID)
-    // What a booking look-up filled (its terminal) and what an appointment look-up filled (its remark
-    // and MGW): the next look-up of the same kind, or Limpa_Booking, empties what the clerk has not
-    // typed over, so nothing of one booking or appointment reaches another's save.
+    // What a booking look-up filled (exporter, client, terminal), what an appointment look-up filled
+    // (remark, MGW, plate, CPF, driver) and what a CPF's look-up filled (the driver's name): the next
+    // look-up of the same kind, or Limpa_Booking, empties what the clerk has not typed over, so nothing
+    // of one booking, appointment or driver reaches another's save.
     Preenchimento* consultaBooking_ = nullptr;
     Preenchimento* consultaAgendamento_ = nullptr;
+    Preenchimento* consultaMotorista_ = nullptr;
     // The stored row shown for Alterar (its texts shown whole): its MGW goes back as stored while the
     // box shows it.
     Preenchimento* linhaGuardada_ = nullptr;
+    // A box goes with the look-up that filled it last (the others forget it): a stored row's fill in
+    // correction, the look-ups' as a pre-fill.
+    void poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor);
+    void poe(Preenchimento* lugar, ParCodigoNome* par, const QVariant& codigo);
+    QString cpfDoNome_;        // the CPF whose look-up (or stored row) put the driver's name there
     bool leMgw(std::optional<double>& mgw);
     QString coletor_;          // the stored row's loading mark
 

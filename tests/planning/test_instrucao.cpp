@@ -217,6 +217,36 @@ TEST_P(Instrucoes, TheNextUnitsRegisterRowNeverShowsThePreviousUnitsTareOrType)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
+// The same for an instruction opened to be altered: another unit typed, one the register does not know,
+// keeps nothing of the instruction's unit, but for a tare the clerk typed.
+TEST_P(Instrucoes, AnotherUnitTypedOverAStoredInstructionNeverKeepsItsTareOrType)
+{
+    const QString a = numeroCntr(QStringLiteral("MSCU"), 300);
+    instrucao(container(a, seco, 2200), avaria, QStringLiteral("VISTORIAR"));
+    const QString b = numeroCntr(QStringLiteral("MSCU"), 301);   // not registered
+    const struct {
+        QString digitada, taraVista;
+    } casos[] = {{{}, {}}, {QStringLiteral("2500"), QStringLiteral("2500")}};
+    abreLista();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitada.toStdString());
+        frmZIRInstrucao* e = altera(a);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(texto(e, QStringLiteral("txtTara")), QStringLiteral("2200"));
+        EXPECT_EQ(texto(e, QStringLiteral("txtTpCntr")), QStringLiteral("22G1"));
+        if (!c.digitada.isEmpty())
+            digita(e, QStringLiteral("txtTara"), c.digitada);
+        digita(e, QStringLiteral("txtCntr"), b);
+        foca(e, QStringLiteral("txtTara"));
+        EXPECT_EQ(texto(e, QStringLiteral("txtTara")), c.taraVista);
+        EXPECT_EQ(texto(e, QStringLiteral("txtTpCntr")), QString());
+        EXPECT_TRUE(acha<QComboBox>(e, QStringLiteral("cboTpCntr"))->currentText().isEmpty());
+        clica(e, QStringLiteral("cmdSair"));
+        processa();
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
 // Only a number of 11 characters is tested; any other length (a genset's) is taken as it is, and an
 // unknown one is registered under it by the save.
 TEST_P(Instrucoes, OnlyElevenCharacterNumbersAreTested)

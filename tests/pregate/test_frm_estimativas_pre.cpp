@@ -432,6 +432,40 @@ TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("ZQ1"), QStringLiteral("ZQ2")}));
 }
 
+// The surveyor a revision shows goes with it: the revision chosen next, stored without one, shows none, so
+// its save never takes the other revision's; one the clerk chose stays.
+TEST_P(TelaPreEstimativa, ARevisaoSemVistoriadorNaoFicaComODaAnterior)
+{
+    const qint64 precad = devolucao();
+    const QDateTime momento(QDate(2026, 3, 10), QTime(10, 15));
+    for (const auto& [revisao, usuario] : {std::pair{0, QVariant(QMetaType::fromType<qint64>())}, std::pair{1, QVariant(kPreVistoriador)}})
+        executa(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ARM_ID, ESMT_ULT_REV, ESMT_DT_REVISAO, "
+                               "ESMT_DT_ORIGINAL, ESMT_STATUS, CONDIT_ID, USUA_ID) VALUES (?, ?, 'SPA00007', 3, 1, ?, ?, 'D', ?, ?)"),
+                {precad, revisao, momento, momento, kPreCondicaoAvariado, usuario});
+    const auto escolheRevisao = [](frmEstimativasPre* f, const QString& revisao) {
+        const int i = f->cboRevisao->findText(revisao);
+        f->cboRevisao->setCurrentIndex(i);
+        emit f->cboRevisao->activated(i);
+        processa();
+    };
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    ASSERT_EQ(f->cboRevisao->currentText(), QStringLiteral("1"));
+    auto* vistoriado = f->findChild<QLineEdit*>(QStringLiteral("txtVistoriado"));
+    for (const bool escolhido : {false, true}) {
+        SCOPED_TRACE(escolhido ? "escolhido" : "da revisao");
+        escolheRevisao(f, QStringLiteral("1"));
+        EXPECT_EQ(f->parVistoriado->id().toLongLong(), kPreVistoriador);
+        if (escolhido)
+            preencheCabecalho(f);
+        escolheRevisao(f, QStringLiteral("0"));
+        EXPECT_EQ(f->parVistoriado->temEscolha(), escolhido);
+        EXPECT_EQ(vistoriado->text().isEmpty(), !escolhido);
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
 // With several returns found the list is filled but not dropped: the focus stays in the box.
 TEST_P(TelaPreEstimativa, OLocalizadorNaoAbreALista)
 {

@@ -1296,6 +1296,49 @@ TEST_P(TelaEdicao, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
     EXPECT_EQ(obs(f), QStringLiteral("LEVAR LACRE PORTAO 2"));
 }
 
+// The truck and driver an appointment filled go with the next appointment: a driver the register does not
+// know takes the appointment's own name, never the previous driver's; a refused appointment leaves no plate,
+// CPF, name or carrier of the previous one; a name the clerk typed stays.
+TEST_P(TelaEdicao, OutroAgendamentoNaoLevaMotoristaNemPlacaDoAnterior)
+{
+    const QDateTime hoje(QDate::currentDate(), QTime(10, 0));
+    const auto agenda = [&](const char* numero, const char* placa, const char* cpf, const char* nome, const QVariant& excluido) {
+        executa(QStringLiteral("INSERT INTO AGENDAMENTO_EXP (AG_NUMERO, AG_DATA, BKG_ID, TRANSP_ID, TYPE_ID, DEPOT_ID, AG_STATUS, "
+                               "AG_TIPO_CAD, AG_QTD, AG_PLACA, AG_MOTO_RG, AG_MOTO_NOME, AG_TIPO, AG_COMPLETED) "
+                               "VALUES (?, ?, 101, 9, 501, 1, 'NORMAL', 'A', 2, ?, ?, ?, 'S', ?)"),
+                {QString::fromLatin1(numero), hoje, QString::fromLatin1(placa), QString::fromLatin1(cpf), QString::fromLatin1(nome),
+                 excluido});
+    };
+    const QVariant aberto(QMetaType::fromType<QString>());
+    agenda("5601", "GHI4321", "52998224725", "JOSE", aberto);
+    agenda("5602", "JKL5432", "39053344705", "MARIA", aberto);   // a CPF the register does not know
+    agenda("5603", "MNO6543", "52998224725", "JOSE", QStringLiteral("T"));
+
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5601"));
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5602"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CPF Não Cadastrado !")});
+    EXPECT_EQ(texto(f, "txtPlaca"), QStringLiteral("JKL5432"));
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("MARIA"));
+    prompts.limpa();
+
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5601"));
+    EXPECT_EQ(texto(f, "txtRg"), kCpf);
+    EXPECT_NE(texto(f, "txtCodTransp"), QString());
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5603"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Agendamento Excluido ! ")});
+    for (const char* caixa : {"txtPlaca", "txtRg", "txtMotorista", "txtCodTransp", "cboTransp"})
+        EXPECT_EQ(texto(f, caixa), QString()) << caixa;
+    prompts.limpa();
+
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5601"));
+    entra(f, QStringLiteral("txtMotorista"), QStringLiteral("JOAO"));
+    entra(f, QStringLiteral("txtReq"), QStringLiteral("5602"));
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOAO"));
+}
+
 QV_NOS_DOIS_BANCOS(TelaEdicao);
 
 // The list waits disabled while its edit window is open: F2 (the list's menu key), the menu or a click on

@@ -619,6 +619,32 @@ TEST_P(TelaEdicaoPreCadReceb, DocumentoDeOffHireEMotorista)
     EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
 }
 
+// The lessor an off-hire document puts in the line box goes with it: the next document shows its own
+// lessor, one not found leaves the box empty; a line the clerk typed stays.
+TEST_P(TelaEdicaoPreCadReceb, OutroDocumentoDeOffHireNaoFicaComOArrendadorDoAnterior)
+{
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (41, 'CAI', 'CAI LEASING', 'L', 'T')"));
+    executa(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_ID, OFFHIRE_DOC, LEAS_ID, ARM_ID) VALUES (60, 'OFF-1', 40, 3), (61, 'OFF-2', 41, 3)"));
+    frmZIRPreCadReceb* f = abre(0);
+    ASSERT_TRUE(f);
+    escolheTipo(f, 2);
+    const struct {
+        const char* documento;
+        const char* linhaDigitada;
+        const char* linhaVista;
+    } passos[] = {
+        {"OFF-1", nullptr, "TEX"}, {"OFF-2", nullptr, "CAI"}, {"OFF-9", nullptr, ""},
+        {"OFF-1", nullptr, "TEX"}, {"OFF-2", "TEX", "TEX"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.documento);
+        if (p.linhaDigitada)
+            entra(f, QStringLiteral("txtCodArm"), QString::fromLatin1(p.linhaDigitada));
+        entra(f, QStringLiteral("txtBl"), QString::fromLatin1(p.documento));
+        EXPECT_EQ(texto(f, "txtCodArm"), QString::fromLatin1(p.linhaVista));
+    }
+}
+
 // Field-level rules of the window: the depot list takes any depot with its active mark set (0
 // included); the terminal list searches a text of blanks while the client list does nothing with one;
 // the code boxes of type, line, port, terminal and depot take any length; the container number loses

@@ -146,6 +146,7 @@ frmEstimativasPre::frmEstimativasPre(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmEstimativasPre"));
     preenchimento_ = new Preenchimento(this);
+    revisao_ = new Preenchimento(this);
     setWindowTitle(QStringLiteral("Pre-Cadastro Estimativa da Unidade Avariada"));
     // Enter is passed on to the control untouched: it does not move to the next field here.
     enterFica(this);
@@ -426,6 +427,7 @@ void frmEstimativasPre::carregaUnidade()
         return;
     intCodProprio = 0;
     preenchimento_->novaConsulta();
+    revisao_->novaConsulta();
     Ampulheta ampulheta;
     try {
         const std::optional<dados::UnidadeDaPreEstimativa> u = dados::unidadeDaPreEstimativa(banco(), id);
@@ -520,6 +522,7 @@ void frmEstimativasPre::listaRevisoes(qint64 id)
 void frmEstimativasPre::escolheRevisao()
 {
     Ampulheta ampulheta;
+    revisao_->novaConsulta();
     try {
         const qint64 esmt = cboRevisao->currentData().toLongLong();
         if (esmt > 0)
@@ -548,8 +551,8 @@ void frmEstimativasPre::escolheRevisao()
                 lblPreparado->setText(sessao().UsuarioLogin);
                 lblPreparado->setProperty("tag", sessao().UsuarioId);
             }
-            if (!r->usuaLogin.isEmpty())
-                parVistoriado->mostraCodigo(r->usuaLogin);
+            revisao_->preenche(parVistoriado, r->usuaLogin.isEmpty() ? QVariant() : QVariant(r->usuaLogin),
+                               Preenchimento::Modo::NovaLinha);
             lblCodEstimativa->setText(r->codigo);
             cmdExcluir->setEnabled(true);
             preenchimento_->preenche(txtHH, r->vlrHora, Modo::Correcao, est::valor(r->vlrHora));

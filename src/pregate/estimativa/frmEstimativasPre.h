@@ -95,6 +95,10 @@ private:
     // The stored revision's boxes fill through it: while a box shows the stored value, the save writes
     // that value (a reference wider than its box, a rate the box shows with a sign it would refuse).
     Preenchimento* preenchimento_;
+    // The surveyor a revision's look-up put in its pair: the next revision chosen, or the next unit,
+    // empties it first when the clerk did not choose it, so a revision without a surveyor never takes
+    // the one of the revision shown before.
+    Preenchimento* revisao_;
     dados::RetratoLinha retrato_{QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("ESMT_ID"),
                                  {QStringLiteral("ESMT_CODIGO"), QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_DT_ORIGINAL"),
                                   QStringLiteral("ESMT_DT_REVISAO"), QStringLiteral("USUA_ID"), QStringLiteral("FUNC_ID"),
