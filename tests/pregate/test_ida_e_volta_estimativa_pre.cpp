@@ -340,31 +340,6 @@ QWidget* mostraVistoriaPreOk(ContextoIdaEVolta& x, QWidget* principal, qint64 id
     return f;
 }
 
-// The MGW: refused when "0" put in front of its text reads 0 (a sign, letters, blanks), or when the
-// text is no number; either decimal format reads.
-QVariant mgwPreDigitado(const QString& t)
-{
-    if (t == QLatin1String("-5") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") || t == QLatin1String("5-"))
-        return {};
-    const QVariant v = lidoComZeroNaFrenteAmpliado(t);
-    return v.isNull() || v.toDouble() == 0 ? QVariant() : v;
-}
-// The tare's box drops letters and blanks (with their message): "abc" and blanks leave it empty, which
-// the save asks for; the exponent's letter is dropped; a text that is no number is asked for again.
-QVariant taraPreDigitada(const QString& t)
-{
-    if (t == QLatin1String("1e3"))
-        return 13.0;
-    if (t == QLatin1String(" 5 "))
-        return 5.0;
-    if (t.trimmed().isEmpty() || t == QLatin1String("abc") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") ||
-        t == QLatin1String("5-"))
-        return {};
-    if (t == QLatin1String("-5"))
-        return -5.0;
-    return lidoComZeroNaFrente(t);
-}
-// The manufacture month: day 01 of a month that exists; any other text is refused.
 QVariant mesDeFabricacao(const QString& t)
 {
     const QDate d = QDate::fromString(QStringLiteral("01/") + t, QStringLiteral("dd/MM/yyyy"));
@@ -510,8 +485,8 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
              if (acha<QPushButton>(ed, QStringLiteral("cmdGravar"))->isEnabled())
                  clica(ed, QStringLiteral("cmdGravar"));
          },
-     .caixas = {{.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwPreDigitado, .textos = kNumerosPre},
-                {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraPreDigitada, .textos = kNumerosPre},
+     .caixas = {{.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwDaVistoriaDigitado, .textos = kNumerosPre},
+                {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaVistoriaDigitada, .textos = kNumerosPre},
                 {.caixa = QStringLiteral("rozDTManuf"),
                  .coluna = QStringLiteral("CNTR_MFR_DATE"),
                  .tipo = CaixaDigitada::Tipo::Data,

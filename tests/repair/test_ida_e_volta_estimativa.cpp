@@ -721,30 +721,6 @@ LinhasIdaEVolta semeiaVistoriasOk(ContextoIdaEVolta& x)
     return l;
 }
 
-// The MGW: refused when "0" put in front of its text reads 0 (a sign, letters, blanks), or when the
-// text is no number; either decimal format reads.
-QVariant mgwDigitado(const QString& t)
-{
-    if (t == QLatin1String("-5") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") || t == QLatin1String("5-"))
-        return {};
-    return lidoComZeroNaFrenteAmpliado(t).isNull() || lidoComZeroNaFrenteAmpliado(t).toDouble() == 0 ? QVariant() : lidoComZeroNaFrenteAmpliado(t);
-}
-// The tare's box drops letters and blanks (with their message): "abc" and blanks leave it empty, which
-// the save asks for; the exponent's letter is dropped; a text that is no number is asked for again.
-QVariant taraDigitada(const QString& t)
-{
-    if (t == QLatin1String("1e3"))
-        return 13.0;
-    if (t == QLatin1String(" 5 "))
-        return 5.0;
-    if (t.trimmed().isEmpty() || t == QLatin1String("abc") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") ||
-        t == QLatin1String("5-"))
-        return {};
-    if (t == QLatin1String("-5"))
-        return -5.0;
-    return lidoComZeroNaFrente(t);
-}
-
 // The unit's visit found by its number typed in the container box ("&Novo" first when a unit was
 // shown before).
 QWidget* mostraVistoriaOk(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget* anterior)
@@ -785,8 +761,8 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .semeia = semeiaVistoriasOk,
      .abre = abreTelaStatus("mnuEstimaUniOk"),
      .mostra = mostraVistoriaOk,
-     .caixas = {{.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwDigitado, .textos = kNumerosEst},
-                {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDigitada, .textos = kNumerosEst}},
+     .caixas = {{.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwDaVistoriaDigitado, .textos = kNumerosEst},
+                {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaVistoriaDigitada, .textos = kNumerosEst}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'OUTRO' WHERE CNTR_ID = ?"), {a}); },
      // The material is a row of its list; a tare of 1999 or less is not proposed and the save asks for it.
      .semMarcador = {QStringLiteral("MATER_ID"), QStringLiteral("CNTR_TARA")},

@@ -73,4 +73,31 @@ inline bool comparaNuloOuDia(const QVariant& guardado, const QVariant& esperado)
     return !guardado.isNull() && db::Connection::dataHora(guardado).date() == esperado.toDate();
 }
 
+// The sound-unit survey's boxes (both surveys share them).
+// The MGW: refused when "0" put in front of its text reads 0 (a sign, letters, blanks), or when the
+// text is no number; either decimal format reads.
+inline QVariant mgwDaVistoriaDigitado(const QString& t)
+{
+    if (t == QLatin1String("-5") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") || t == QLatin1String("5-"))
+        return {};
+    const QVariant v = lidoComZeroNaFrenteAmpliado(t);
+    return v.isNull() || v.toDouble() == 0 ? QVariant() : v;
+}
+// The tare's box drops letters and blanks (with their message): "abc" and blanks leave it empty, which
+// the save asks for; the exponent's letter is dropped; a text that is no number is asked for again.
+inline QVariant taraDaVistoriaDigitada(const QString& t)
+{
+    if (t == QLatin1String("1e3"))
+        return 13.0;
+    if (t == QLatin1String(" 5 "))
+        return 5.0;
+    if (t.trimmed().isEmpty() || t == QLatin1String("abc") || t == QLatin1String("2,,5") || t == QLatin1String("1.2.3") ||
+        t == QLatin1String("5-"))
+        return {};
+    if (t == QLatin1String("-5"))
+        return -5.0;
+    return lidoComZeroNaFrente(t);
+}
+// The manufacture month: day 01 of a month that exists; any other text is refused.
+
 }  // namespace qv::test
