@@ -76,14 +76,16 @@ void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
         txtNBooking->setEnabled(true);
     }
     mostraUnidade(v, false);
+    // The visit's truck and door seal pre-fill the release through the fill place (the next unit's
+    // look-up empties them).
     if (!v.placaSaida.isEmpty()) {
-        mot->txtPlaca->setText(v.placaSaida);
+        preenchimento_->preenche(mot->txtPlaca, v.placaSaida, Preenchimento::Modo::NovaLinha);
         conferePlaca();
         if (numeroLembrado_.isEmpty())
             return;
     }
     if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
+        preenchimento_->preenche(txtLacreTerm, v.lacrePorta, Preenchimento::Modo::NovaLinha);
 
     if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
         return;
@@ -104,7 +106,7 @@ void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     lembraVisita(v, Modo::Correcao);
     armIdSaida_ = v.armIdSaida.value_or(v.armId);
     // The truck check does not run: the release keeps the pre-registration it recorded.
-    mot->txtPlaca->setText(v.placaSaida);
+    preenchimento_->preenche(mot->txtPlaca, v.placaSaida, Preenchimento::Modo::Correcao);
     if (!v.placaSaida.isEmpty() && v.precadIdSaida)
         lembraPreCadastro(*v.precadIdSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
