@@ -354,14 +354,16 @@ TEST_P(Manutencao, AnUntouchedSaveKeepsTheStoredMomentsWhole)
 // line's when the estimate has none), decimals it does not show included; a null line rate as 0.
 TEST_P(Manutencao, AnUntouchedSaveWritesTheRateTheBoxWasFilledFrom)
 {
+    const QString estimativa = QStringLiteral("SELECT ESMT_VLR_HORA FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1");
+    const QString linha = QStringLiteral("SELECT ARM_HH FROM ARMADOR WHERE ARM_ID = ?");
     const struct {
         const char* quando;
-        QVariant estimativa, linha;
-        double gravada;
+        QVariant taxaEstimativa, taxaLinha;
+        bool daEstimativa;
     } casos[] = {
-        {"taxa da estimativa", 12.345, 7.5, 12.345},
-        {"estimativa sem taxa: a da linha", 0, 7.125, 7.125},
-        {"nenhuma taxa", 0, QVariant(QMetaType::fromType<double>()), 0},
+        {"taxa da estimativa", 12.345, 7.5, true},
+        {"estimativa sem taxa: a da linha", 0, 7.125, false},
+        {"nenhuma taxa", 0, QVariant(QMetaType::fromType<double>()), false},
     };
     const Cenario s = cenario();
     // Without a pre-gate estimate to copy, the save keeps the visit's current revision current.
@@ -369,21 +371,16 @@ TEST_P(Manutencao, AnUntouchedSaveWritesTheRateTheBoxWasFilledFrom)
     executa(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {s.precadId});
     for (const auto& k : casos) {
         SCOPED_TRACE(k.quando);
-        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_VLR_HORA = ? WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1"), {k.estimativa, s.crunId});
-        executa(QStringLiteral("UPDATE ARMADOR SET ARM_HH = ? WHERE ARM_ID = ?"), {k.linha, kLinha});
-        // As the column keeps it (some engines keep two decimals).
-        const QVariant fonte = k.gravada == 0 ? QVariant(0.0)
-                               : k.estimativa.toDouble() > 0
-                                   ? valor(QStringLiteral("SELECT ESMT_VLR_HORA FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1"), {s.crunId})
-                                   : valor(QStringLiteral("SELECT ARM_HH FROM ARMADOR WHERE ARM_ID = ?"), {kLinha});
-        const double esperada = fonte.toDouble();
+        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_VLR_HORA = ? WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1"), {k.taxaEstimativa, s.crunId});
+        executa(QStringLiteral("UPDATE ARMADOR SET ARM_HH = ? WHERE ARM_ID = ?"), {k.taxaLinha, kLinha});
+        // As the column keeps it (some engines keep two decimals); a null rate is 0.
+        const double esperada = (k.daEstimativa ? valor(estimativa, {s.crunId}) : valor(linha, {kLinha})).toDouble();
         frmManutEntrada* t = abreCorrecao(s.crunId);
         ASSERT_NE(t, nullptr);
         clica(t, QStringLiteral("cmdGravar"));
         processa();
         ASSERT_EQ(prompts.textos(), QStringList());
-        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ESMT_VLR_HORA FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1"), {s.crunId}).toDouble(),
-                         esperada);
+        EXPECT_DOUBLE_EQ(valor(estimativa, {s.crunId}).toDouble(), esperada);
     }
 }
 
