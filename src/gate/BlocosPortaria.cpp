@@ -288,10 +288,19 @@ void BlocoMotorista::confereCpf()
 
 void BlocoMotorista::mostraMotorista(const QString& cpf, qint64 motoId, const QString& nome)
 {
+    // The driver the stored visit names, through the form's fill place: the next look-up empties it,
+    // and the name shows whole.
     cpfDoMotorista_ = cpf;
-    txtRg->setText(cpf);
+    Preenchimento* p = Preenchimento::doFormulario(txtRg);
+    if (p)
+        p->preenche(txtRg, cpf, Preenchimento::Modo::Correcao);
+    else
+        txtRg->setText(cpf);
     motoId_ = motoId;
-    txtMotorista->setText(nome);
+    if (p)
+        p->preenche(txtMotorista, nome, Preenchimento::Modo::Correcao);
+    else
+        txtMotorista->setText(nome);
 }
 
 void BlocoMotorista::limpa()

@@ -556,7 +556,7 @@ void frmLibVzEmb::confereBooking()
                 txtCntr->setFocus(Qt::OtherFocusReason);
                 return;
             }
-            txtCodArm->setText(aparaEspacos(CodArmadorTabela2(c, prefixo)));
+            preenchimento_->preencheCodigo(armador_, aparaEspacos(CodArmadorTabela2(c, prefixo)), novaLinha);
         }
         cmdGravar->setEnabled(true);
     } else {
@@ -569,7 +569,7 @@ void frmLibVzEmb::confereBooking()
             return;
         }
         if (!b->armCode.isEmpty())
-            txtCodArm->setText(b->armCode);
+            preenchimento_->preencheCodigo(armador_, b->armCode, novaLinha);
     }
     ampulheta.restaura();
     if (const std::optional<qint64> inst = InstrucaoBooking(c, numero))

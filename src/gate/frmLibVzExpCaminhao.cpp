@@ -148,7 +148,7 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, 
     if (!p.solicitacao.isEmpty())
         poeGuardado(txtDoc, p.solicitacao, kNovaLinha);
     const bool probe = p.probe && p.probe->trimmed() == QLatin1String("S");
-    lblProbe->setText(probe ? QStringLiteral("SIM") : QStringLiteral("NAO"));
+    poeGuardado(lblProbe, probe ? QStringLiteral("SIM") : QStringLiteral("NAO"), kNovaLinha);
     lblProbe->setProperty("tag", probe ? QStringLiteral("S") : QStringLiteral("N"));
     if (!p.genset) {
         lblGenSet->setText(QStringLiteral("NAO"));

@@ -82,11 +82,11 @@ void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
     const qint64 crunId = crunId_;
     const portaria::PrazosDaVisita prazos = prazos_;
     if (!v.placaSaida.isEmpty()) {
-        mot->txtPlaca->setText(v.placaSaida);
+        preenchimento_->preenche(mot->txtPlaca, v.placaSaida, Preenchimento::Modo::NovaLinha);
         conferePlaca();
     }
     if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
+        preenchimento_->preenche(txtLacreTerm, v.lacrePorta, Preenchimento::Modo::NovaLinha);
 
     if (portaria::instrucaoPendenteBloqueia(c, numero, cmdGravar))
         return;
@@ -108,7 +108,7 @@ void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     lembraVisita(v, Modo::Correcao);
     armIdSaida_ = v.armIdSaida.value_or(v.armId);
     // The truck check does not run: the release keeps the pre-registration it recorded.
-    mot->txtPlaca->setText(v.placaSaida);
+    preenchimento_->preenche(mot->txtPlaca, v.placaSaida, Preenchimento::Modo::Correcao);
     if (!v.placaSaida.isEmpty() && v.precadIdSaida)
         lembraPreCadastro(*v.precadIdSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);

@@ -1093,10 +1093,13 @@ TEST_P(IdaEVoltaPortaria, ValoresMaisLargosQueAsCaixasVoltamInteiros)
         {QStringLiteral("SOLIC_SERV_IN"), largo("OS", 30)},
         {QStringLiteral("VIAGEM_IN"), largo("V", 20)},
         {QStringLiteral("CRUN_BL"), largo("BL", 30)},
+        {QStringLiteral("MOTOR_IN"), largo("JOSE", 60)},
     };
     for (const auto& [coluna, valor] : largos)
         if (comparadas().contains(coluna))
             c().exec(QStringLiteral("UPDATE CNTR_RUN SET %1 = ? WHERE CRUN_ID = ?").arg(coluna), {valor, linhas_.a});
+    // The register names the visit's driver as wide (the name a correction shows for his CPF).
+    c().exec(QStringLiteral("UPDATE MOTORISTAS SET MOTO_NOME = ? WHERE MOTO_ID = ?"), {largo("JOSE", 60), kIvMoto});
     confereSemMudar(false);
 }
 

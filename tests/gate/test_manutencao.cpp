@@ -350,6 +350,40 @@ TEST_P(Manutencao, AnUntouchedSaveKeepsTheStoredMomentsWhole)
     EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADRECEB WHERE PRECAD_ID = ?"), {s.precadId})), pre);
 }
 
+// Saved untouched, the labour rate goes back as the box was filled from it (the estimate's, or the
+// line's when the estimate has none), decimals it does not show included; a null line rate as 0.
+TEST_P(Manutencao, AnUntouchedSaveWritesTheRateTheBoxWasFilledFrom)
+{
+    const QString estimativa = QStringLiteral("SELECT ESMT_VLR_HORA FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1");
+    const QString linha = QStringLiteral("SELECT ARM_HH FROM ARMADOR WHERE ARM_ID = ?");
+    const struct {
+        const char* quando;
+        QVariant taxaEstimativa, taxaLinha;
+        bool daEstimativa;
+    } casos[] = {
+        {"taxa da estimativa", 12.345, 7.5, true},
+        {"estimativa sem taxa: a da linha", 0, 7.125, false},
+        {"nenhuma taxa", 0, QVariant(QMetaType::fromType<double>()), false},
+    };
+    const Cenario s = cenario();
+    // Without a pre-gate estimate to copy, the save keeps the visit's current revision current.
+    executa(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ?"), {s.precadId});
+    executa(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {s.precadId});
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.quando);
+        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_VLR_HORA = ? WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1"), {k.taxaEstimativa, s.crunId});
+        executa(QStringLiteral("UPDATE ARMADOR SET ARM_HH = ? WHERE ARM_ID = ?"), {k.taxaLinha, kLinha});
+        // As the column keeps it (some engines keep two decimals); a null rate is 0.
+        const double esperada = (k.daEstimativa ? valor(estimativa, {s.crunId}) : valor(linha, {kLinha})).toDouble();
+        frmManutEntrada* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_DOUBLE_EQ(valor(estimativa, {s.crunId}).toDouble(), esperada);
+    }
+}
+
 // A failure on the save's last row (the integration queue) leaves nothing of the correction.
 TEST_P(Manutencao, AFailureOnTheLastRowLeavesNothing)
 {

@@ -411,8 +411,13 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     rozHoraPre->setVisible(e.precadId == 0 || e.precadExiste);
     if (e.precadExiste)
         mostraMomento(rozDTPEntrada, rozHoraPre, e.precadData);
-    txtHH->setText(e.armHH.isNull() ? QStringLiteral("0") : taxa(e.armHH));
-    txtHHMaq->setText(e.armHHReef.isNull() ? QStringLiteral("0") : taxa(e.armHHReef));
+    // The rates show two decimals; untouched, the save writes the rate the box was filled from.
+    const auto mostraTaxa = [&f](QLineEdit* caixa, const QVariant& v) {
+        f.preenche(caixa, v.isNull() ? QVariant(0.0) : QVariant(v.toDouble()), Preenchimento::Modo::Correcao,
+                   v.isNull() ? QStringLiteral("0") : taxa(v));
+    };
+    mostraTaxa(txtHH, e.armHH);
+    mostraTaxa(txtHHMaq, e.armHHReef);
     for (auto [data, hora, quando] : {std::tuple{rozEntrada, rozEntHora, e.oficinaEntrada}, std::tuple{rozSaida, rozSaiHora, e.oficinaSaida},
                                       std::tuple{mksDtVistoria, rozHrVistoria, e.vistoria}}) {
         mostraMomento(data, hora, quando);
@@ -511,9 +516,9 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
     cboRevisao->clear();
     if (e.temRevisaoAtual) {
         if (positivo(e.esmtHH))
-            txtHH->setText(taxa(e.esmtHH));
+            mostraTaxa(txtHH, e.esmtHH);
         if (reefer && positivo(e.esmtHHRef))
-            txtHHMaq->setText(taxa(e.esmtHHRef));
+            mostraTaxa(txtHHMaq, e.esmtHHRef);
         for (const auto& [rev, id] : e.revisoes)
             cboRevisao->addItem(QString::number(rev), id);
         cboRevisao->setCurrentIndex(0);
@@ -736,7 +741,9 @@ void frmManutEntrada::gravar()
             // The labour rates: an empty box is 0; a text that is no number is refused.
             for (auto [caixa, rotulo, valor] : {std::tuple{txtHH, "Vl. HH Est", &k.hh}, std::tuple{txtHHMaq, "Vl. HH Maq", &k.hhMaq}}) {
                 bool ok = true;
-                *valor = vazia(caixa) ? 0 : numeroDe(caixa->text(), &ok);
+                *valor = preenchimento_->intocada(caixa) ? preenchimento_->valor(caixa, {}).toDouble()
+                         : vazia(caixa)                  ? 0
+                                                         : numeroDe(caixa->text(), &ok);
                 if (!ok) {
                     aviso(QStringLiteral("Por favor informe um número válido em %1 !").arg(QLatin1String(rotulo)));
                     caixa->setFocus();
