@@ -471,9 +471,9 @@ void frmZIRUsuarios::carrega()
         using Modo = Preenchimento::Modo;
         preenchimento_->preenche(txtLogin, u->login, Modo::Correcao);
         preenchimento_->preenche(txtNome, u->nome, Modo::Correcao);
-        chkSuperUsuario->setChecked(u->master);
-        chkAtivo->setChecked(!u->ativo.isNull());
-        chkValorEstimativa->setChecked(u->valorEstimativa);
+        preenchimento_->preenche(chkSuperUsuario, u->master, Modo::Correcao);
+        preenchimento_->preenche(chkAtivo, !u->ativo.isNull(), Modo::Correcao);
+        preenchimento_->preenche(chkValorEstimativa, u->valorEstimativa, Modo::Correcao);
         if (!u->depotCode.isEmpty())
             preenchimento_->preenche(depot_, u->depotCode, Modo::Correcao);
         if (!u->oficinaCode.isEmpty())

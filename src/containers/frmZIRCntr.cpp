@@ -192,7 +192,7 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
         chkCA->setVisible(true);
     else if (u->typeId)
         chkCA->setVisible(false);
-    chkCA->setChecked(u->ca == QLatin1String("T"));
+    preenchimento_->preenche(chkCA, u->ca == QLatin1String("T"), Modo::Correcao);
     // A kind outside the list leaves the list as it is: only what the clerk chose for this unit, the
     // previous look-up's choice being emptied by the new look-up.
     if (tiposDeEquipamento().contains(u->tipoEquipamento))

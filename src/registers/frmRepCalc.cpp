@@ -7,6 +7,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Log.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -137,8 +138,8 @@ frmRepCalc::frmRepCalc(frmZIRArmador* armador, bool alteracao)
     const auto numero = [](const QVariant& v) { return v.isNull() ? QString() : QLocale().toString(v.toDouble(), 'g', 15); };
     preencheNumero(txtComprimento, passos->valor(7), numero(passos->valor(7)));
     preencheNumero(txtLargura, passos->valor(8), numero(passos->valor(8)));
-    txtCodArmador->setText(passos->texto(9).trimmed());
-    txtMaxUso->setText(numero(passos->valor(10)));
+    preenchimento()->preenche(txtCodArmador, passos->texto(9).trimmed(), Preenchimento::Modo::Correcao);
+    preenchimento()->preenche(txtMaxUso, passos->valor(10), Preenchimento::Modo::Correcao, numero(passos->valor(10)));
     preencheNumero(txtREPCAL_DIVISOR, passos->valor(11), numero(passos->valor(11)));
 }
 

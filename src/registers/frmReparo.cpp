@@ -9,6 +9,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -260,15 +261,17 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
         cboTpCalculo->setCurrentIndex(kTiposMedida.indexOf(lista->texto(5).trimmed()));
         const QVariant qtd = lista->valor(6);
         preencheNumero(txtQtd, qtd, qtd.isNull() ? QString() : QLocale().toString(qtd.toDouble(), 'g', 15));
-        txtCode->setText(lista->texto(7).trimmed());
-        chkMultiplicaHH->setChecked(lista->texto(11).trimmed() != QLatin1String("N"));
-        chkMultiplicaMaterial->setChecked(lista->texto(12).trimmed() != QLatin1String("N"));
+        using Modo = Preenchimento::Modo;
+        Preenchimento* fill = preenchimento();
+        fill->preenche(txtCode, lista->texto(7).trimmed(), Modo::Correcao);
+        fill->preenche(chkMultiplicaHH, lista->texto(11).trimmed() != QLatin1String("N"), Modo::Correcao);
+        fill->preenche(chkMultiplicaMaterial, lista->texto(12).trimmed() != QLatin1String("N"), Modo::Correcao);
         if (const auto item = dados::leItem(banco(), id_)) {
             if (!item->codigoIso.isNull())
-                txtIsoCodeArm->setText(item->codigoIso.toString().trimmed());
-            txtDescricao->setText(item->descricao.isNull() ? lista->texto(3) : item->descricao.toString().trimmed());
+                fill->preenche(txtIsoCodeArm, item->codigoIso.toString().trimmed(), Modo::Correcao);
+            fill->preenche(txtDescricao, item->descricao.isNull() ? lista->texto(3) : item->descricao.toString().trimmed(), Modo::Correcao);
             cboTpCalc->setCurrentIndex(kParametros.indexOf(item->parametro));
-            chkServ_Ativo->setChecked(item->servAtivo == QLatin1String("S"));
+            fill->preenche(chkServ_Ativo, item->servAtivo == QLatin1String("S"), Modo::Correcao);
             if (item->dataTabela.isValid()) {
                 rozDtAtuaTabela->setInputMask(QString());
                 rozDtAtuaTabela->setText(item->dataTabela.toString(kFormatoData));

@@ -3,6 +3,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "registers/dados/CodigosReparo.h"
@@ -257,8 +258,8 @@ void frmZIRServicos::carregaAlteracao()
         FrmEdicao::carregaAlteracao();
         return;
     }
-    txtCode->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
+    preenchimento()->preenche(txtCode, textoCelula(1).trimmed(), Preenchimento::Modo::NovaLinha);
+    preenchimento()->preenche(txtNome, textoCelula(2).trimmed(), Preenchimento::Modo::NovaLinha);
 }
 
 bool frmZIRServicos::valida()

@@ -8,6 +8,7 @@
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -100,7 +101,7 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
     // The row's own terminal: a code that another terminal repeats must not pick that one.
     const QVariant termId = lista->linhas().at(lista->linhaAtual()).value(QStringLiteral("TERM_ID"));
     terminal->defineCondicaoDoCodigo(QStringLiteral("TERM_ID = ?"), {termId});
-    terminal->mostraCodigo(lista->texto(1).trimmed());
+    preenchimento()->preenche(terminal, lista->texto(1).trimmed(), Preenchimento::Modo::Correcao);
     terminal->defineCondicaoDoCodigo(QString());
     cboTam->setCurrentIndex(lista->texto(3).trimmed() == QLatin1String("20") ? 0 : 1);
     preencheNumero(txtVlr, lista->valor(4), QLocale().toString(lista->valor(4).toDouble(), 'f', 2));

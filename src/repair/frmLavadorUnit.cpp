@@ -8,6 +8,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -105,6 +106,7 @@ void frmLavadorUnit::monta()
     parOfic_ = new ParCodigoNome(txtCodOfic, cboOfic,
                                  {QStringLiteral("OFICINAS"), QStringLiteral("OFIC_CODE"), QStringLiteral("OFIC_NOME"), QStringLiteral("OFIC_ID"),
                                   QStringLiteral("OFIC_COMPLETED is null")});
+    fill_ = new Preenchimento(this);
     aoPerderFoco(txtCntr, [this](QWidget*) { procura(); });
     aoPerderFoco(rozDTPLavacao, [this](QWidget* novo) { verificaData(novo); });
     aoPerderFoco(rozHora, [this](QWidget* novo) { verificaHora(novo); });
@@ -122,6 +124,7 @@ void frmLavadorUnit::LimpaTela()
     for (QLabel* l : {lblDtEntrada, lblHora, lblTpEntrada, lblTpCntr, lblStatusAtu, lblStatMaq, lblArmador, lblRevisao, lblDtOriginal,
                       lblDescricaoItem})
         l->clear();
+    fill_->novaConsulta();
     parOfic_->limpa();
     rozDTPLavacao->clear();
     rozHora->clear();
@@ -156,6 +159,8 @@ void frmLavadorUnit::procura()
         db::Connection& c = banco();
         const std::optional<dados::VisitaComNomes> v =
             dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Qualquer, {.carga = false, .atividade = true});
+        // What the unit shown before had recorded is not left to be saved on this one.
+        fill_->novaConsulta();
         if (!v)
             return;
         // Whatever the look-up goes on to say, the window grows to show the values it wrote whole.
@@ -173,10 +178,6 @@ void frmLavadorUnit::procura()
         lblStatMaq->setText(v->statusMaq.isEmpty() ? QStringLiteral("-") : v->statusMaqNome);
         for (QLabel* l : {lblRevisao, lblDtOriginal, lblDescricaoItem})
             l->clear();
-        // What the unit shown before had recorded is not left to be saved on this one.
-        rozDTPLavacao->clear();
-        rozHora->clear();
-        parOfic_->limpa();
         cmdExc->setEnabled(false);
         lavagId_ = 0;
         retrato_.esquece();
@@ -185,8 +186,9 @@ void frmLavadorUnit::procura()
             retrato_.tira(c, lav->lavagId);
         // The washer already recorded on the visit shows before the estimate is read, so a visit
         // whose estimate or washing line is missing still shows it.
+        using Modo = Preenchimento::Modo;
         if (lav && !lav->oficCode.trimmed().isEmpty())
-            parOfic_->mostraCodigo(lav->oficCode.trimmed());
+            fill_->preenche(parOfic_, lav->oficCode.trimmed(), Modo::Correcao);
         const std::optional<dados::RevisaoMostrada> r = dados::revisaoMarcadaUltima(c, v->crunId);
         if (!r) {
             ampulheta.restaura();
@@ -211,12 +213,12 @@ void frmLavadorUnit::procura()
         }
         if (lav) {
             if (lav->data.isValid()) {
-                rozDTPLavacao->setText(lav->data.toString(QStringLiteral("dd/MM/yyyy")));
-                rozHora->setText(lav->data.toString(QStringLiteral("HH:mm")));
+                fill_->preenche(rozDTPLavacao, lav->data, Modo::Correcao, lav->data.toString(QStringLiteral("dd/MM/yyyy")));
+                fill_->preenche(rozHora, lav->data, Modo::Correcao, lav->data.toString(QStringLiteral("HH:mm")));
                 cmdExc->setEnabled(true);
                 lavagId_ = lav->lavagId;
             }
-            parOfic_->mostraCodigo(lav->oficCode);
+            fill_->preenche(parOfic_, lav->oficCode.trimmed(), Modo::Correcao);
         }
     } catch (const std::exception& e) {
         ampulheta.restaura();

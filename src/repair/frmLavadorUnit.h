@@ -13,6 +13,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 class VisitaGuardada;
 
 // "Lavador Unitário": when and by which washer a unit was washed; with one washing line on the latest
@@ -42,6 +43,8 @@ private:
 
     VisitaGuardada* visita_ = nullptr;
     ParCodigoNome* parOfic_ = nullptr;
+    // The boxes the look-up fills from the recorded washing: a new look-up empties them first.
+    Preenchimento* fill_ = nullptr;
     int atividadeIn_ = 0;
     qint64 lavagId_ = 0;
     // The washing recorded on the visit shown, as read to show it: its save is refused when another

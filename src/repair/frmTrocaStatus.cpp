@@ -5,6 +5,7 @@
 #include "common/Campos.h"
 #include "common/Gravacao.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -38,6 +39,7 @@ frmTrocaStatus::frmTrocaStatus(QWidget* parent)
 {
     retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), {QStringLiteral("CRUN_STATUS"), QStringLiteral("CARG_ID")});
     monta();
+    fill_ = new Preenchimento(this);
     try {
         dtpStatus->setDate(banco().hojeServidor());
     } catch (const std::exception&) {
@@ -92,6 +94,7 @@ void frmTrocaStatus::monta()
 void frmTrocaStatus::LimpaTela()
 {
     limpaUnidade();
+    fill_->novaConsulta();
     txtCarga->clear();
     for (QLabel* l : {lblData, Label14, lblStatusAtu, lblDtAtual})
         l->clear();
@@ -112,6 +115,9 @@ void frmTrocaStatus::procura()
         db::Connection& c = banco();
         const std::optional<dados::VisitaComNomes> v =
             dados::visitaMaisNova(c, *numero, dados::SituacaoVisita::Qualquer, {.carga = true, .atividade = true});
+        // Nothing the unit shown before filled is left to be saved on another one (a cargo whose code
+        // is blank selects nothing of its own).
+        fill_->novaConsulta();
         if (!v) {
             ampulheta.restaura();
             aviso(dados::kContainerNaoEstaNoTerminal);
@@ -135,13 +141,17 @@ void frmTrocaStatus::procura()
         retrato_.tira(c, v->crunId);
         const bool reefer = v->typeTipo == QLatin1String("R");
         chkCA->setVisible(reefer);
-        chkCA->setChecked(reefer && v->cntrCa == QLatin1String("T"));
-        txtCarga->setText(v->cargCode);
+        using Modo = Preenchimento::Modo;
+        fill_->preenche(chkCA, reefer && v->cntrCa == QLatin1String("T"), Modo::Correcao);
+        fill_->preenche(txtCarga, v->cargCode.trimmed(), Modo::Correcao);
         procuraCarga();
+        // The cargo the code found is this look-up's fill too.
+        if (cboCarga->currentIndex() >= 0)
+            fill_->preenche(cboCarga, cboCarga->currentData(), Modo::Correcao);
         lblStatusAtu->setText(v->status + QLatin1Char(' ') + v->statusNome);
         if (const std::optional<QDate> d = dados::dataDoStatus(c, v->crunId, v->status)) {
             lblDtAtual->setText(d->toString(QStringLiteral("dd/MM/yyyy")));
-            dtpStatus->setDate(*d);
+            fill_->preenche(dtpStatus, *d, Modo::NovaLinha);
         } else {
             lblDtAtual->setText(QStringLiteral("Sem Data"));
         }

@@ -11,6 +11,7 @@ class QLineEdit;
 namespace qv {
 
 class ComboNome;
+class Preenchimento;
 
 // "Troca de Status do Container (Estrutura)": sets by hand the structure status of a unit's newest
 // visit, with its cargo type and, for a reefer, the unit's CA mark.
@@ -37,6 +38,8 @@ private:
     qint64 linha() const;
 
     qint64 armId_ = 0;
+    // The boxes the look-up fills from the visit: a new look-up or Limpar empties them first.
+    Preenchimento* fill_ = nullptr;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -95,6 +96,7 @@ frmControleLacres::frmControleLacres(QWidget* pai) : QWidget(pai)
     raiz->addWidget(tabLacres);
     resize(760, 520);
 
+    fill_ = new Preenchimento(this);
     tabLacres->setCurrentIndex(0);
     ArmadorSelecionadoId = repasse().ArmadorLacresId;
     ArmadorSelecionadoCodigo = repasse().ArmadorLacresCodigo;
@@ -366,6 +368,7 @@ void frmControleLacres::exibe_consulta(const QString& cntr, const QString& lacre
 
 void frmControleLacres::limpa_caixa()
 {
+    fill_->novaConsulta();
     txtContato->clear();
     txtRef->clear();
     txtLetraLacre->clear();
@@ -408,10 +411,12 @@ void frmControleLacres::abreCaixa()
     try {
         if (grdLacresDados->linhaAtual() < 0 || grdLacresDados->texto(0).isEmpty())
             return;
-        rozDtCriacao->setText(grdLacresDados->texto(0));
-        txtRef->setText(grdLacresDados->texto(1));
-        txtRefLacres->setText(grdLacresDados->texto(1));
-        txtContato->setText(grdLacresDados->texto(2));
+        using Modo = Preenchimento::Modo;
+        fill_->novaConsulta();
+        fill_->preenche(rozDtCriacao, grdLacresDados->campo(QStringLiteral("ALC_DT_CRIACAO")), Modo::Correcao, grdLacresDados->texto(0));
+        fill_->preenche(txtRef, grdLacresDados->campo(QStringLiteral("ALC_REF")), Modo::Correcao, grdLacresDados->texto(1));
+        fill_->preenche(txtRefLacres, grdLacresDados->campo(QStringLiteral("ALC_REF")), Modo::Correcao, grdLacresDados->texto(1));
+        fill_->preenche(txtContato, grdLacresDados->campo(QStringLiteral("ALC_CONTATO")), Modo::Correcao, grdLacresDados->texto(2));
         const qint64 alcId = grdLacresDados->campo(QStringLiteral("ALC_ID")).toLongLong();
         tiraRetratoCaixa(alcId);
         exibe_lacres(alcId);
@@ -425,7 +430,7 @@ void frmControleLacres::abreCaixa()
                                    ? grdLacres->item(grdLacres->rowCount() - 1, 2)->text()
                                    : QStringLiteral("Lacre");
         QLineEdit* destino = !ultimo.isEmpty() && ultimo.back().isDigit() ? txtLetraLacre : txtLetraLacreFinal;
-        destino->setText(aparaEspacos(grdLacresDados->campo(QStringLiteral("ALC_LACRE_LETRA")).toString()));
+        fill_->preenche(destino, aparaEspacos(grdLacresDados->campo(QStringLiteral("ALC_LACRE_LETRA")).toString()), Modo::Correcao);
         if (!destino->text().isEmpty()) {
             txtLetraLacre->setEnabled(false);
             txtLetraLacreFinal->setEnabled(false);
@@ -506,7 +511,9 @@ void frmControleLacres::alteraCaixa()
         limpa_caixa();
         return;
     }
-    const dados::Caixa cx{txtRef->text(), txtContato->text(), dataDe(rozDtCriacao)};
+    // A reference or user name the boxes still show as opened goes back as stored.
+    const dados::Caixa cx{fill_->texto(txtRef, txtRef->text()).toString(), fill_->texto(txtContato, txtContato->text()).toString(),
+                          dataDe(rozDtCriacao)};
     const qint64 caixa = CaixaSelecionadaId;
     Gravacao(this, kImportante)
         .confereLinha(retratoCaixa_)

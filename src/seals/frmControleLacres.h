@@ -15,6 +15,7 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+class Preenchimento;
 
 namespace dados {
 struct LinhaLacre;
@@ -42,6 +43,8 @@ public:
     // another workstation changed or removed the box since.
     dados::RetratoLinha retratoCaixa_;
     void tiraRetratoCaixa(qint64 alcId);
+    // The box fields an opened box fills: the change writes back what they still show as stored.
+    Preenchimento* fill_ = nullptr;
     qint64 CaixaLacreId = 0;
 
     void exibe_caixas();

@@ -809,6 +809,7 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      // The structure status and the cargo are codes of their lists.
      .semMarcador = {QStringLiteral("CRUN_STATUS"), QStringLiteral("CARG_ID")},
      .exigidas = {QStringLiteral("CRUN_STATUS")},
+     .formularios = {QStringLiteral("frmTrocaStatus")},
      // A save clears the screen.
      .limpaAoGravar = true},
 
@@ -911,6 +912,7 @@ const TelaIdaEVolta kTelasEstimativa[] = {
                      QStringLiteral("LAV_STATUS")},
      // Without a washing date the save asks for it.
      .exigidas = {QStringLiteral("LAV_DATA")},
+     .formularios = {QStringLiteral("frmLavadorUnit")},
      // A save clears the screen.
      .limpaAoGravar = true},
 

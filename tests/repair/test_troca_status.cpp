@@ -162,6 +162,37 @@ TEST_P(TrocaStatus, TheCargoPairKeepsTheLineOfTheLastLookUp)
     EXPECT_EQ(f->cboCarga->currentData().toLongLong(), 1);
 }
 
+// A second look-up leaves nothing of the first in the save: a unit whose cargo code is blank selects no
+// cargo of its own, so the save asks for one instead of writing the cargo of the unit shown before.
+TEST_P(TrocaStatus, ASecondLookUpLeavesNoCargoOfTheFirst)
+{
+    const QString numA = numero(QStringLiteral("CRGU100001"));
+    const QString numB = numero(QStringLiteral("CRGU100002"));
+    visitaNoStatus(numA, QStringLiteral("OK"));
+    const qint64 crunB = visitaNoStatus(numB, QStringLiteral("OK"));
+    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (77, '  ', 'SEM CODIGO')"));
+    executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, 1), (?, 77)"), {arm, arm});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = 77 WHERE CRUN_ID = ?"), {crunB});
+    auto* f = abre<frmTrocaStatus>("mnuStEst", "frmTrocaStatus");
+    ASSERT_NE(f, nullptr);
+    digita(f, QStringLiteral("txtCntr"), numA);
+    foca(f, QStringLiteral("txtCarga"));
+    processa();
+    ASSERT_EQ(f->cboCarga->currentData().toLongLong(), 1);
+    digita(f, QStringLiteral("txtCntr"), numB);
+    foca(f, QStringLiteral("txtCarga"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(f->txtCarga->text().isEmpty());
+    EXPECT_LT(f->cboCarga->currentIndex(), 0);
+    f->cboStatus->setCurrentIndex(0);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o Tipo da Carga !")});
+    EXPECT_EQ(coluna(QStringLiteral("CARG_ID"), crunB).toLongLong(), 77);
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crunB).toString(), QStringLiteral("OK"));
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(TrocaStatus);
