@@ -662,30 +662,30 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
             anotaDoCaminhao(mot->txtMotorista);
         }
     };
-    // The document check may clear the whole screen (a booking of another line, a segregated one).
+    // The document check may clear the whole screen (a booking of another line, a segregated one),
+    // which forgets the unit; the pre-fill still goes on with this truck's values and ends as for any
+    // truck, its test made against the visit the screen held.
+    const qint64 crunId = crunId_;
     const auto documento = [&](const QString& numero) {
         if (numero.isEmpty())
-            return true;
+            return;
         preenchimento_->preenche(caixaDocumento(), numero, novaLinha);
         anotaDoCaminhao(caixaDocumento());
         confereDocumento();
-        return !numeroLembrado_.isEmpty();
     };
     switch (tipo_) {
     case Tipo::OffHire:
         transportadora();
         motorista();
         cpf();
-        if (!documento(p.bkgNumero))
-            return;
+        documento(p.bkgNumero);
         par(terminal_, p.termCode);
         break;
     case Tipo::OnHire:
         transportadora();
         motorista();
         cpf();
-        if (!documento(p.onhireDoc))
-            return;
+        documento(p.onhireDoc);
         par(armador_, p.armCode);
         par(terminal_, p.termCode);
         break;
@@ -693,19 +693,17 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
         motorista();
         cpf();
         transportadora();
-        if (!documento(p.bkgNumero))
-            return;
+        documento(p.bkgNumero);
         par(cliente_, p.clienteCode);
         break;
     case Tipo::SubLeasing:
         transportadora();
         motorista();
         cpf();
-        if (!documento(p.bkgNumero))
-            return;
+        documento(p.bkgNumero);
         break;
     }
-    if (!aceitaCaminhao(p))
+    if (!aceitaCaminhao(p, crunId))
         return;
     if (tipo_ == Tipo::OffHire)
         txtLeasing->setFocus(Qt::OtherFocusReason);

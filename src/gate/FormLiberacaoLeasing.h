@@ -86,10 +86,12 @@ protected:
     // of its booking (0 when none), taken before the type test (the off-hire release leaves under it).
     virtual void linhaDoPreCadastro(qint64 armId) { Q_UNUSED(armId); }
     // After the plate's one pre-registration (or the one picked) filled the screen: the screen's own
-    // test of it. False when it refused it (and said why).
-    virtual bool aceitaCaminhao(const dados::PreCadastroLeasing& p)
+    // test of it, for the visit `crunId` the screen held when the plate was checked. False when it
+    // refused it (and said why).
+    virtual bool aceitaCaminhao(const dados::PreCadastroLeasing& p, qint64 crunId)
     {
         Q_UNUSED(p);
+        Q_UNUSED(crunId);
         return true;
     }
 

@@ -181,6 +181,9 @@ void frmLibVenda::confereDocumento()
         ampulheta.restaura();
         aviso(d.recusa);
         if (d.limpaTela) {
+            // A booking of another line leaves the clerk in the booking box of the cleared screen.
+            if (d.focoNaCaixa)
+                txtNContrato->setFocus(Qt::OtherFocusReason);
             Limpa();
             return;
         }
@@ -200,11 +203,11 @@ void frmLibVenda::confereDocumento()
 // ---------------------------------------------------------------------------------------------------
 // The truck
 
-bool frmLibVenda::aceitaCaminhao(const dados::PreCadastroLeasing& p)
+bool frmLibVenda::aceitaCaminhao(const dados::PreCadastroLeasing& p, qint64 crunId)
 {
     // A sale booking kept for other units (or this unit kept for another booking) does not take it:
     // the check has said so, and the screen starts over.
-    if (!VerificaBookingSegregado2(banco(), crunId_, p.bkgId))
+    if (!VerificaBookingSegregado2(banco(), crunId, p.bkgId))
         return true;
     Limpa();
     return false;

@@ -27,7 +27,7 @@ protected:
     void procuraContainer() override;
     void confereDocumento() override;
     void esqueceDaTela() override;
-    bool aceitaCaminhao(const dados::PreCadastroLeasing& p) override;
+    bool aceitaCaminhao(const dados::PreCadastroLeasing& p, qint64 crunId) override;
 
     bool confereGravacao() override;
     void gravaMovimento(db::Connection& c) override;

@@ -425,8 +425,12 @@ void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
     horaAoTomarUnidade();
 
     db::Connection& c = banco();
+    // The booking check may refuse the unit and clear the screen (which forgets the unit); the look-up
+    // still goes on for the visit it found, with what it read of it.
     const qint64 crunId = v.crunId;
     const QString numero = unidade_.numero;
+    const portaria::PrazosDaVisita prazos = unidade_.prazos;
+    bool naEscala = false;
     if (const std::optional<dados::EscalaDaVisita> e = dados::escalaDaVisita(c, crunId)) {
         if (!e->termCode.isEmpty())
             preenchimento_->preenche(terminal_, e->termCode, novaLinha);
@@ -438,18 +442,15 @@ void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
             preenchimento_->preenche(porto_, e->portCode, novaLinha);
         if (!e->lacrePorta.isEmpty())
             preenchimento_->preenche(txtLacreTerm, e->lacrePorta, novaLinha);
+        unidade_.naEscala = naEscala = true;
         if (e->bkgId && !e->bkgNumero.isEmpty()) {
             mostraBooking(*e->bkgId, e->bkgNumero, novaLinha);
             confereBooking();
         }
-        unidade_.naEscala = true;
     }
     (data->dataVazia() ? data->rozDTPSaida : txtPlaca)->setFocus(Qt::OtherFocusReason);
-    // The booking check may have cleared the screen: the unit is no longer on it.
-    if (unidade_.crunId != crunId)
-        return;
 
-    if (!unidade_.naEscala) {
+    if (!naEscala) {
         ampulheta.restaura();
         if (VerificaReservaCntr(c, crunId)) {
             Limpa();
@@ -464,7 +465,7 @@ void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
         cmdGravar->setEnabled(true);
     }
     ampulheta.restaura();
-    if (const QString prazo = portaria::recusaDoPrazoNaConsulta(data->momento(), unidade_.prazos); !prazo.isEmpty()) {
+    if (const QString prazo = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos); !prazo.isEmpty()) {
         aviso(prazo);
         return;
     }

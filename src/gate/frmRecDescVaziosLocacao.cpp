@@ -208,8 +208,7 @@ void frmRecDescVaziosLocacao::procuraEquipamento(QWidget* novoFoco)
             }
         }
     }
-    if (numeroLembrado_.isEmpty())
-        return;
+    // The instruction is asked for the number the box holds now, whatever the contract check did.
     ampulheta.restaura();
     if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, txtCntr->text().trimmed().toUpper()))
         plan::MostraInstrucao(*inst);

@@ -297,6 +297,55 @@ TEST_P(LiberacaoEmbarque, TheContainerCheckRefusesWhatMayNotLeaveHere)
               1);
 }
 
+// A unit on the shipment schedule whose booking the booking check refuses (the screen cleared): the
+// look-up still goes on for the visit it found, on both screens: a survey later than the release is
+// told; the shipment release then puts the visit's plate through the plate check and shows its door
+// seal, the express release has nothing after the survey moments.
+TEST_P(LiberacaoEmbarque, ALookUpGoesOnAfterTheBookingCheckClearedTheScreen)
+{
+    executa(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 1 WHERE BKG_ID = ?"), {bkgId});
+    const QString recusa = QStringLiteral("Tipo do Booking não esta para Embarque de Vazios !");
+    const QString vistoria = QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora Vistoria !");
+    const QString semNumero = QStringLiteral("Favor digitar o numero do Container !");
+    const struct {
+        const char* caso;
+        bool express;
+        const char* visita;   // the visit's columns set before the look-up
+        int vistoria;         // its survey, in seconds from now
+        QString ultima;       // the look-up's last message
+        QString lacre;        // the door seal box after it
+    } casos[] = {
+        {"vistoria depois", false, "CRUN_DT_VISTORIA = ?", 600, vistoria, QString()},
+        {"vistoria depois, express", true, "CRUN_DT_VISTORIA = ?", 600, vistoria, QString()},
+        {"placa e lacre", false, "PLACA_OUT = 'ABC1D23', LACRE_PORTA = 'LP-7', CRUN_DT_VISTORIA = ?", -3600, semNumero, QStringLiteral("LP-7")},
+        {"placa e lacre, express", true, "PLACA_OUT = 'ABC1D23', LACRE_PORTA = 'LP-7', CRUN_DT_VISTORIA = ?", -3600, recusa, QString()},
+    };
+    int serie = 10;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU7001") + QString::number(serie++));
+        const qint64 crun = recebida(numero);
+        naEscala(crun);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ") + QString::fromLatin1(c.visita) + QStringLiteral(" WHERE CRUN_ID = ?"),
+                {agoraServidor().addSecs(c.vistoria), crun});
+        delete tela;
+        tela = nullptr;
+        if (c.express)
+            abre<frmLibVzEmbExpress>();
+        else
+            abre<frmLibVzEmb>();
+        prompts.limpa();
+        digitaNumero(numero);
+        processa();
+        const QStringList textos = prompts.textos();
+        EXPECT_TRUE(textos.contains(recusa)) << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(textos.value(textos.size() - 1), c.ultima) << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+        EXPECT_EQ(texto(QStringLiteral("txtLacreTerm")), c.lacre);
+        fechaAvulsas();
+    }
+}
+
 // Every check starts afresh: a unit does not inherit the booking freedom of the unit looked up before
 // it, and a pre-registration stays with the plate it came with.
 TEST_P(LiberacaoEmbarque, NothingOfTheUnitOrTruckBeforeIsTakenForTheNext)

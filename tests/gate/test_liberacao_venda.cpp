@@ -6,6 +6,7 @@
 
 #include "gate/dados/SaidaVenda.h"
 #include "gate/frmLibVenda.h"
+#include "gate/frmLibVzOffHire.h"
 #include "planning/dados/Bookings.h"
 
 using namespace qv;
@@ -134,6 +135,87 @@ TEST_P(LiberacaoVenda, TheChecksRefusals)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {doLessor}).toString(), QStringLiteral("F"));
     EXPECT_EQ(integracoes(QStringLiteral("SVD")), 0);
+}
+
+// The two booking refusals that clear the screen: a booking of another kind leaves the focus where the
+// clerk went; one of another line puts it on the booking box before the screen is cleared.
+TEST_P(LiberacaoVenda, TheBookingRefusalsThatClearTheScreenAndWhereTheyLeaveTheFocus)
+{
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (26, 'CMA', 'CMA CGM', 'A', 'T')"));
+    const struct {
+        const char* doc;
+        qint64 armId;
+        int tipo;
+        QString recusa;
+        const char* foco;
+    } casos[] = {
+        {"EXP-2", kLinha, 0, QStringLiteral("Reserva Cadastrada para Exportação"), "txtRg"},
+        {"CMA-3", 26, 3, QStringLiteral("Reserva Pertence a CMA CGM !"), "txtNContrato"},
+    };
+    abre<frmLibVenda>();
+    int serie = 50;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.doc);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU7655") + QString::number(serie++));
+        noDeposito(numero, kLinha, QStringLiteral("VD"));
+        booking(QString::fromLatin1(c.doc), c.armId, c.tipo);
+        digitaNumero(numero);
+        prompts.limpa();
+        digitaReserva(QString::fromLatin1(c.doc));
+        EXPECT_EQ(prompts.textos(), QStringList{c.recusa});
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+        ASSERT_NE(tela->focusWidget(), nullptr);
+        EXPECT_EQ(tela->focusWidget()->objectName(), QString::fromLatin1(c.foco));
+    }
+}
+
+// The truck's one pre-registration names a booking of another line: the document check refuses it and
+// clears the screen, and the plate check still goes on with the truck's values and ends as for any
+// truck, on the off-hire release (its terminal, the focus to the lessor) and on the sale release (its
+// buyer, the focus to the terminal seal).
+TEST_P(LiberacaoVenda, ThePlateCheckGoesOnAfterTheDocumentCheckClearedTheScreen)
+{
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (26, 'CMA', 'CMA CGM', 'A', 'T')"));
+    const struct {
+        const char* caso;
+        bool venda;
+        const char* tipo;
+        int bkgTipo;
+        QString recusa;
+        const char* caixa;   // the box the pre-fill writes after the document
+        QString valor;
+        const char* foco;
+    } casos[] = {
+        {"off-hire", false, "OFF", 4, QStringLiteral("Booking pertence ao armador: CMA-CMA CGM"), "txtTerminal", QStringLiteral("BTP"),
+         "txtLeasing"},
+        {"venda", true, "VEN", 3, QStringLiteral("Reserva Pertence a CMA CGM !"), "txtCodCliente", QStringLiteral("CLI"), "txtLacreTerm"},
+    };
+    int serie = 60;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU7655") + QString::number(serie++));
+        noDeposito(numero, kLinha, QStringLiteral("VD"));
+        executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T'"));
+        const qint64 bkg = booking(QStringLiteral("CMA-") + QString::fromLatin1(c.tipo), 26, c.bkgTipo, kTipoDry, 5, 5, kCliente);
+        preCadastroLib({.tipo = QString::fromLatin1(c.tipo), .bkgId = bkg});
+        delete tela;
+        tela = nullptr;
+        if (c.venda)
+            abre<frmLibVenda>();
+        else
+            abre<frmLibVzOffHire>();
+        digitaNumero(numero);
+        fechaAvulsas();
+        mostra(tela);
+        prompts.limpa();
+        digitaPlaca();
+        EXPECT_TRUE(prompts.textos().contains(c.recusa)) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+        EXPECT_EQ(texto(QString::fromLatin1(c.caixa)), c.valor);
+        ASSERT_NE(tela->focusWidget(), nullptr);
+        EXPECT_EQ(tela->focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        fechaAvulsas();
+    }
 }
 
 // The save asks for the buyer after the driver's name and before the plate.

@@ -19,11 +19,12 @@ QString limpo(const QString& t)
     return semApostrofos(t).trimmed().toUpper();
 }
 
-DocumentoDeVenda recusa(const QString& mensagem, bool limpaTela = false)
+DocumentoDeVenda recusa(const QString& mensagem, bool limpaTela = false, bool focoNaCaixa = false)
 {
     DocumentoDeVenda d;
     d.recusa = mensagem;
     d.limpaTela = limpaTela;
+    d.focoNaCaixa = focoNaCaixa;
     return d;
 }
 
@@ -77,7 +78,7 @@ DocumentoDeVenda bookingDeVenda(db::Connection& c, const QString& numero, qint64
     if (tipo && *tipo != 3)
         return recusa(QStringLiteral("Reserva Cadastrada para ") + textoTipoBooking(*tipo), true);
     if (b.inteiro(QStringLiteral("ARM_ID")) != armId)
-        return recusa(QStringLiteral("Reserva Pertence a ") + aparaEspacos(b.texto(QStringLiteral("ARM_NOME"))) + QStringLiteral(" !"), true);
+        return recusa(QStringLiteral("Reserva Pertence a ") + aparaEspacos(b.texto(QStringLiteral("ARM_NOME"))) + QStringLiteral(" !"), true, true);
     DocumentoDeVenda d;
     d.id = b.inteiro(QStringLiteral("BKG_ID"));
     return d;

@@ -35,6 +35,7 @@ struct DocumentoDeVenda {
     qint64 id = 0;
     QString recusa;
     bool limpaTela = false;
+    bool focoNaCaixa = false;   // the box takes the focus before the screen is cleared
     bool aceito() const { return id > 0 && recusa.isEmpty(); }
 };
 
