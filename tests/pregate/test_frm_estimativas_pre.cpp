@@ -466,6 +466,55 @@ TEST_P(TelaPreEstimativa, ARevisaoSemVistoriadorNaoFicaComODaAnterior)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
+// The estimate moment goes with its revision: one stored without a moment, chosen after one with, shows a
+// new revision's moment (not the other's) and its save keeps it null; the other, saved untouched, keeps its
+// seconds.
+TEST_P(TelaPreEstimativa, ARevisaoSemMomentoNaoFicaComODaAnterior)
+{
+    const qint64 precad = devolucao();
+    const QDateTime momento(QDate(2026, 3, 10), QTime(10, 15, 42));
+    for (const auto& [revisao, dt] : {std::pair{0, QVariant(QMetaType::fromType<QDateTime>())}, std::pair{1, QVariant(momento)}})
+        executa(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ARM_ID, ESMT_ULT_REV, ESMT_DT_REVISAO, "
+                               "ESMT_DT_ORIGINAL, ESMT_STATUS, CONDIT_ID, USUA_ID) VALUES (?, ?, 'SPA00007', 3, 1, ?, ?, 'D', ?, ?)"),
+                {precad, revisao, dt, momento, kPreCondicaoAvariado, kPreVistoriador});
+    const auto escolheRevisao = [](frmEstimativasPre* f, const QString& revisao) {
+        const int i = f->cboRevisao->findText(revisao);
+        f->cboRevisao->setCurrentIndex(i);
+        emit f->cboRevisao->activated(i);
+        processa();
+    };
+    const auto gravado = [&](int revisao) {
+        const QVariant v = valor(QStringLiteral("SELECT ESMT_DT_REVISAO FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ? AND ESMT_REVISAO = ?"),
+                                 {precad, revisao});
+        return v.isNull() ? QStringLiteral("null") : db::Connection::dataHora(v).toString(Qt::ISODate);
+    };
+    const auto grava = [&](frmEstimativasPre* f) {
+        prompts.limpa();
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        if (editor)
+            delete editor.data();
+        processa();
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    };
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    ASSERT_EQ(f->cboRevisao->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f->dtpDtEstimat->dateTime(), momento);
+    escolheRevisao(f, QStringLiteral("0"));
+    EXPECT_NE(f->dtpDtEstimat->date(), momento.date());
+    EXPECT_EQ(f->dtpDtEstimat->time().second(), 0);
+    preencheCabecalho(f);
+    grava(f);
+    EXPECT_EQ(gravado(0), QStringLiteral("null"));
+
+    escolheRevisao(f, QStringLiteral("1"));
+    preencheCabecalho(f);
+    grava(f);
+    EXPECT_EQ(gravado(1), QStringLiteral("2026-03-10T10:15:42"));
+}
+
 // With several returns found the list is filled but not dropped: the focus stays in the box.
 TEST_P(TelaPreEstimativa, OLocalizadorNaoAbreALista)
 {
