@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <tuple>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -466,17 +467,19 @@ TEST_P(TelaPreEstimativa, ARevisaoSemVistoriadorNaoFicaComODaAnterior)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
-// The estimate moment goes with its revision: one stored without a moment, chosen after one with, shows a
-// new revision's moment (not the other's) and its save keeps it null; the other, saved untouched, keeps its
-// seconds.
+// The estimate moment and the condition go with their revision: one stored without them, chosen after one
+// with, shows a new revision's moment and no condition (not the other's), and its save keeps the moment
+// null; the other, saved untouched, keeps its seconds.
 TEST_P(TelaPreEstimativa, ARevisaoSemMomentoNaoFicaComODaAnterior)
 {
     const qint64 precad = devolucao();
     const QDateTime momento(QDate(2026, 3, 10), QTime(10, 15, 42));
-    for (const auto& [revisao, dt] : {std::pair{0, QVariant(QMetaType::fromType<QDateTime>())}, std::pair{1, QVariant(momento)}})
+    const QVariant nulo(QMetaType::fromType<QString>());
+    for (const auto& [revisao, dt, status] : {std::tuple{0, QVariant(QMetaType::fromType<QDateTime>()), nulo},
+                                              std::tuple{1, QVariant(momento), QVariant(QStringLiteral("D"))}})
         executa(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ARM_ID, ESMT_ULT_REV, ESMT_DT_REVISAO, "
-                               "ESMT_DT_ORIGINAL, ESMT_STATUS, CONDIT_ID, USUA_ID) VALUES (?, ?, 'SPA00007', 3, 1, ?, ?, 'D', ?, ?)"),
-                {precad, revisao, dt, momento, kPreCondicaoAvariado, kPreVistoriador});
+                               "ESMT_DT_ORIGINAL, ESMT_STATUS, CONDIT_ID, USUA_ID) VALUES (?, ?, 'SPA00007', 3, 1, ?, ?, ?, ?, ?)"),
+                {precad, revisao, dt, momento, status, kPreCondicaoAvariado, kPreVistoriador});
     const auto escolheRevisao = [](frmEstimativasPre* f, const QString& revisao) {
         const int i = f->cboRevisao->findText(revisao);
         f->cboRevisao->setCurrentIndex(i);
@@ -505,6 +508,11 @@ TEST_P(TelaPreEstimativa, ARevisaoSemMomentoNaoFicaComODaAnterior)
     escolheRevisao(f, QStringLiteral("0"));
     EXPECT_NE(f->dtpDtEstimat->date(), momento.date());
     EXPECT_EQ(f->dtpDtEstimat->time().second(), 0);
+    EXPECT_FALSE(f->parStatus->temEscolha());
+    digita(f, QStringLiteral("txtCodStatus"), QStringLiteral("D"));
+    foca(f, QStringLiteral("txtReferencia"));
+    processa();
+    ASSERT_TRUE(f->parStatus->temEscolha());
     preencheCabecalho(f);
     grava(f);
     EXPECT_EQ(gravado(0), QStringLiteral("null"));

@@ -561,8 +561,8 @@ void frmEstimativasPre::escolheRevisao()
             preenchimento_->preenche(txtFranquia, r->franquia, Modo::Correcao, est::valor(r->franquia));
             if (armId() == 0)
                 lblClientePrinc->setProperty("tag", r->armId);
-            txtCodStatus->setText(r->status);
-            parStatus->mostraCodigo(r->status);
+            // A revision stored without a condition shows none, not the condition of the one shown before.
+            revisao_->preenche(parStatus, r->status, Modo::Correcao);
             Frame4->setEnabled(true);
         }
         defineEsmtTag(esmt);
