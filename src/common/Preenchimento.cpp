@@ -118,6 +118,7 @@ void Preenchimento::liga(QWidget* caixa, Tipo tipo, ParCodigoNome* par)
         tocadas_.remove(caixa);
         mantidas_.remove(caixa);
         vazios_.remove(caixa);
+        vaziosDefinidos_.remove(caixa);
     });
     switch (tipo) {
     case Tipo::Linha: {
@@ -234,9 +235,61 @@ void Preenchimento::anota(QWidget* caixa, const QVariant& guardado)
     tocadas_.remove(caixa);
 }
 
+void Preenchimento::mostraVazio(QWidget* caixa, const QVariant& vazio)
+{
+    switch (tipos_.value(caixa)) {
+    case Tipo::Linha:
+        static_cast<QLineEdit*>(caixa)->setText(textoDoValor(vazio));
+        break;
+    case Tipo::Texto:
+        static_cast<QPlainTextEdit*>(caixa)->setPlainText(textoDoValor(vazio));
+        break;
+    case Tipo::Rotulo:
+        static_cast<QLabel*>(caixa)->setText(textoDoValor(vazio));
+        break;
+    case Tipo::Lista: {
+        auto* c = static_cast<QComboBox*>(caixa);
+        int i = c->findData(vazio);
+        if (i < 0)
+            i = c->findText(textoDoValor(vazio));
+        c->setCurrentIndex(i);
+        break;
+    }
+    case Tipo::Par:
+        if (ParCodigoNome* p = pares_.value(caixa))
+            p->mostraCodigo(vazio.toString());
+        break;
+    case Tipo::Momento: {
+        auto* d = static_cast<QDateTimeEdit*>(caixa);
+        if (vazio.typeId() == QMetaType::QDate)
+            d->setDate(vazio.toDate());
+        else if (vazio.typeId() == QMetaType::QTime)
+            d->setTime(vazio.toTime());
+        else
+            d->setDateTime(vazio.toDateTime());
+        break;
+    }
+    case Tipo::Marca:
+        static_cast<QCheckBox*>(caixa)->setChecked(marcado(vazio));
+        break;
+    }
+}
+
+void Preenchimento::defineVazio(QWidget* caixa, const QVariant& vazio)
+{
+    vaziosDefinidos_.insert(caixa, vazio);
+}
+
 void Preenchimento::esvazia(QWidget* caixa)
 {
     ++preenchendo_;
+    if (const auto v = vaziosDefinidos_.constFind(caixa); v != vaziosDefinidos_.cend() && tipos_.contains(caixa)) {
+        mostraVazio(caixa, *v);
+        --preenchendo_;
+        digitadas_.remove(caixa);
+        tocadas_.remove(caixa);
+        return;
+    }
     switch (tipos_.value(caixa)) {
     case Tipo::Linha:
         static_cast<QLineEdit*>(caixa)->clear();
@@ -441,7 +494,10 @@ void Preenchimento::preenche(QCheckBox* caixa, const QVariant& valor, Modo modo)
     if (!vazia)
         return;
     ++preenchendo_;
-    caixa->setChecked(!*vazia && marcado(valor));
+    if (*vazia)
+        esvazia(caixa);
+    else
+        caixa->setChecked(marcado(valor));
     --preenchendo_;
     anota(caixa, valor);
 }

@@ -55,6 +55,10 @@ public:
     // A box the screen keeps from one look-up to the next on purpose ("Fixar os dados"): while `quando`
     // answers true (always, without one) novaConsulta leaves it.
     void mantem(QWidget* caixa, std::function<bool()> quando = {});
+    // What emptying the box shows, where the form lays it out with something other than empty (a tick
+    // box laid out ticked): novaConsulta, a correction's null or blank and a pre-fill's blank put the box
+    // back to it, as the value the fills take (a tick box's true, a text, a moment, a list's data).
+    void defineVazio(QWidget* caixa, const QVariant& vazio);
 
     // The fills. `valor` is the stored value; a text box shows `mostrado` when given, otherwise the value
     // as text (a number without trailing zeros, a date "dd/MM/yyyy", a moment "dd/MM/yyyy HH:mm", a time
@@ -76,7 +80,8 @@ public:
     // A date, moment or time box (QDateEdit, QDateTimeEdit, QTimeEdit). Emptying it shows its minimum
     // when it has a special value text (its "empty"), else the value it showed before its first fill.
     void preenche(QDateTimeEdit* caixa, const QVariant& valor, Modo modo);
-    // A tick box: ticked for true, 1, "T", "S", "Y" or "TRUE" (any case); emptied, unticked.
+    // A tick box: ticked for true, 1, "T", "S", "Y" or "TRUE" (any case); emptied, unticked (or as
+    // defineVazio says).
     void preenche(QCheckBox* caixa, const QVariant& valor, Modo modo);
 
     // The save's read of a box: while the box still shows what the fill put there, the stored value,
@@ -116,6 +121,7 @@ private:
     bool mantida(const QWidget* caixa) const;
     void anota(QWidget* caixa, const QVariant& guardado);
     void esvazia(QWidget* caixa);
+    void mostraVazio(QWidget* caixa, const QVariant& vazio);
     // What decides a fill: true when the box must be emptied (null or blank in a correction, a blank in a
     // pre-fill), false when it takes the value; nullopt when a pre-fill leaves the box.
     std::optional<bool> decide(QWidget* caixa, const QVariant& valor, Modo modo);
@@ -130,6 +136,7 @@ private:
     QSet<const QWidget*> tocadas_;  // a key or click reached the box since its last fill
     QHash<const QWidget*, std::function<bool()>> mantidas_;
     QHash<const QWidget*, QVariant> vazios_;  // a date box's value before its first fill
+    QHash<const QWidget*, QVariant> vaziosDefinidos_;  // defineVazio
     int preenchendo_ = 0;
 };
 

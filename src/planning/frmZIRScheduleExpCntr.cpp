@@ -61,6 +61,9 @@ frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp
 
     montaUnidade(quadro);
     preenchimento_ = new Preenchimento(this);
+    // Apart from the booking check's: a booking checked in alter mode replaces the row's port only by
+    // its own, and one that finds nothing leaves the row's port as the row had it.
+    carga_ = new Preenchimento(this);
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtCntr, [this](QWidget*) { confereCntr(); });
     carrega();
@@ -123,12 +126,14 @@ void frmZIRScheduleExpCntr::carrega()
             }
         }
         lblTara->setText(sc->celulaUnidade(ColTara).toString());
+        using Modo = Preenchimento::Modo;
         const QString porto = aparaEspacos(sc->celulaUnidade(ColPorto).toString());
         if (!porto.isEmpty())
-            parPorto->mostraCodigo(porto);
-        txtLacreTerm->setText(aparaEspacos(sc->celulaUnidade(ColLacre).toString()));
+            carga_->preenche(parPorto, porto, Modo::Correcao);
+        // A seal wider than the box comes back whole.
+        carga_->preenche(txtLacreTerm, aparaEspacos(sc->celulaUnidade(ColLacre).toString()), Modo::Correcao);
         if (const std::optional<dados::ReservaDaUnidade> r = dados::reservaDaUnidade(banco(), crunId_)) {
-            txtNBooking->setText(r->numero);
+            carga_->preenche(txtNBooking, r->numero, Modo::Correcao);
             bkgId_ = r->bkgId;
         }
         pulaSaldo_ = true;
@@ -158,7 +163,12 @@ void frmZIRScheduleExpCntr::confereBooking()
             return;
         }
         bkgId_ = b->bkgId;
-        preenchimento_->preenche(parPorto, b->portCode, Preenchimento::Modo::NovaLinha);
+        // A booking without a port code leaves the port box as it is (the row's port in alter mode);
+        // one with a code takes the row's place.
+        const bool comPorto = !aparaEspacos(b->portCode).isEmpty();
+        if (comPorto)
+            carga_->esquece(parPorto->caixa());
+        preenchimento_->preenche(parPorto, comPorto ? QVariant(b->portCode) : QVariant(), Preenchimento::Modo::NovaLinha);
         // A booking of another ship or voyage is only told: it stays chosen.
         if (frmZIRScheduleExp* const sc = schedule()) {
             if (b->navId != sc->navioId()) {

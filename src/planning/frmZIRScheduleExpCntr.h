@@ -36,6 +36,7 @@ private:
     bool alteracao_ = false;
     qint64 scntrId_ = 0, crunId_ = 0, tipoId_ = 0, depotId_ = 0, armId_ = 0, bkgId_ = 0;
     Preenchimento* preenchimento_ = nullptr;   // what the booking check copied into the form
+    Preenchimento* carga_ = nullptr;           // the altered row's port, seal and booking
     // The stored unit row shown: the alteration is refused when another workstation changed or removed it since.
     dados::RetratoLinha retrato_;
     bool pulaSaldo_ = false;

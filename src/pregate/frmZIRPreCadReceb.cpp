@@ -333,6 +333,9 @@ void frmZIRPreCadReceb::monta()
     consultaRequisicao_ = new Preenchimento(this);
     consultaMotorista_ = new Preenchimento(this);
     consultaDocumento_ = new Preenchimento(this);
+    // "Unidade de OFF-HIRE" is laid out ticked: a look-up that leaves it goes back to ticked.
+    for (Preenchimento* lugar : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_, consultaDocumento_})
+        lugar->defineVazio(chkOfHire, true);
 }
 
 void frmZIRPreCadReceb::poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor, const std::optional<QString>& mostrado)
@@ -349,6 +352,14 @@ void frmZIRPreCadReceb::poe(Preenchimento* lugar, ParCodigoNome* par, const QStr
         if (outro != lugar)
             outro->esquece(par->caixa());
     lugar->preenche(par, codigo, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
+}
+
+void frmZIRPreCadReceb::poe(Preenchimento* lugar, QCheckBox* caixa, const QVariant& valor)
+{
+    for (Preenchimento* outro : {carga_, consultaUnidade_, consultaRequisicao_, consultaMotorista_, consultaDocumento_})
+        if (outro != lugar)
+            outro->esquece(caixa);
+    lugar->preenche(caixa, valor, lugar == carga_ ? Preenchimento::Modo::Correcao : Preenchimento::Modo::NovaLinha);
 }
 
 void frmZIRPreCadReceb::novaConsulta(Preenchimento* lugar, Origem origem)
@@ -451,7 +462,7 @@ void frmZIRPreCadReceb::carregaAlteracao()
     }
     lblTipoAvaria->setText(p.tipoAvar);
     PrecadId = p.id;
-    chkOfHire->setChecked(p.offHire);
+    poe(carga_, chkOfHire, p.offHire);
     if (p.preStatus)
         lblStatusEst->setText(*p.preStatus + QStringLiteral(" - ") + FindStatusNome(*p.preStatus));
     if (p.cargCode)
@@ -521,7 +532,7 @@ void frmZIRPreCadReceb::carregaAlteracao()
     mostraEstimativa();
     arquivos_->carrega(PrecadId, txtCntr->text());
     mostraListaOverdue();
-    Mostra_Instrucao(txtCntr->text().trimmed().toUpper());
+    Mostra_Instrucao(txtCntr->text().trimmed().toUpper(), carga_);
 }
 
 void frmZIRPreCadReceb::mostraSituacao(const dados::PreCadRecebParaEdicao& p)
@@ -642,7 +653,7 @@ void frmZIRPreCadReceb::mostraModalidade(const QString& codigo)
     }
 }
 
-void frmZIRPreCadReceb::Mostra_Instrucao(const QString& numero)
+void frmZIRPreCadReceb::Mostra_Instrucao(const QString& numero, Preenchimento* lugar)
 {
     const auto i = dados::instrucaoAbertaDoContainer(banco(), numero);
     if (!i || i->ativo != QLatin1String("T"))
@@ -652,7 +663,7 @@ void frmZIRPreCadReceb::Mostra_Instrucao(const QString& numero)
         txtInstrucao->setPlainText(*i->texto);
     if (i->tipoNome) {
         lblDtOverdue->setText(*i->tipoNome);
-        chkOfHire->setChecked(i->tipoCode == QLatin1String("OFF"));
+        poe(lugar ? lugar : consultaUnidade_, chkOfHire, i->tipoCode == QLatin1String("OFF"));
     }
 }
 

@@ -55,7 +55,8 @@ public:
     // The name of a status code.
     QString FindStatusNome(const QString& codigo);
     // The unit's open instruction on the tab "Instrução/Recusa".
-    void Mostra_Instrucao(const QString& numero);
+    // `lugar`: the look-up the instruction belongs to (the unit's check, unless the opening's).
+    void Mostra_Instrucao(const QString& numero, Preenchimento* lugar = nullptr);
     // Clears what depends on the unit and resets date and hour (the requisition's refusals).
     void Limpa_Campos();
 
@@ -140,6 +141,7 @@ private:
     // what this one put there).
     void poe(Preenchimento* lugar, QLineEdit* caixa, const QVariant& valor, const std::optional<QString>& mostrado = {});
     void poe(Preenchimento* lugar, ParCodigoNome* par, const QString& codigo);
+    void poe(Preenchimento* lugar, QCheckBox* caixa, const QVariant& valor);
     // A new look-up of that place begins (the container check's, the requisition's).
     void novaConsulta(Preenchimento* lugar, Origem origem);
 

@@ -348,8 +348,8 @@ void frmZIRPreCadReceb::requisicaoSaiu(QWidget*)
             return recusaRequisicao(dados::kAgendamentoImpJaCadastrado, false, true, false);
         if (a->tipo)
             selecionaTipo(*a->tipo == 6 ? 2 : 0);
-        if (a->ofHire)
-            chkOfHire->setChecked(*a->ofHire == QLatin1String("T"));
+        // A null leaves the box; another appointment's tick goes with novaConsulta.
+        poe(consultaRequisicao_, chkOfHire, a->ofHire ? QVariant(*a->ofHire == QLatin1String("T")) : QVariant());
         if (a->status == QLatin1String("C"))
             return recusaRequisicao(QStringLiteral("Agendamento com Status Cancelado ! "), true, false, false);
         cmdGravar->setEnabled(true);

@@ -230,6 +230,53 @@ TEST(Preenchimento, NullAndBlankByMode)
     }
 }
 
+// A box laid out with something other than empty goes back to that, not to nothing: after a new look-up,
+// a correction's null and a pre-fill's null over an untouched earlier fill; the save still reads the
+// stored null.
+TEST(Preenchimento, ABoxWithItsOwnEmptyGoesBackToIt)
+{
+    const QDateTime agora(QDate(2026, 5, 6), QTime(9, 41));
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*(QWidget*)> cria;
+        std::function<void(Preenchimento&, QWidget*, const QVariant&, Modo)> preenche;
+        std::function<QVariant(QWidget*)> mostra;
+        QVariant vazio, guardado;
+    };
+    const std::vector<Caso> casos = {
+        {"marca", [](QWidget* p) { return new QCheckBox(p); },
+         [](Preenchimento& f, QWidget* w, const QVariant& v, Modo m) { f.preenche(static_cast<QCheckBox*>(w), v, m); },
+         [](QWidget* w) { return QVariant(static_cast<QCheckBox*>(w)->isChecked()); }, true, false},
+        {"momento", [](QWidget* p) { return new QDateTimeEdit(p); },
+         [](Preenchimento& f, QWidget* w, const QVariant& v, Modo m) { f.preenche(static_cast<QDateTimeEdit*>(w), v, m); },
+         [](QWidget* w) { return QVariant(static_cast<QDateTimeEdit*>(w)->dateTime()); }, agora,
+         QDateTime(QDate(2025, 1, 2), QTime(8, 0, 15))},
+    };
+    for (const Caso& c : casos) {
+        for (const char* passo : {"novaConsulta", "correcao nula", "nova linha nula"}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + passo);
+            QWidget form;
+            new QVBoxLayout(&form);
+            QWidget* caixa = c.cria(&form);
+            form.layout()->addWidget(caixa);
+            Preenchimento fill(&form);
+            fill.defineVazio(caixa, c.vazio);
+            c.preenche(fill, caixa, c.guardado, Modo::Correcao);
+            ASSERT_EQ(c.mostra(caixa), c.guardado);
+            if (passo == std::string("novaConsulta")) {
+                fill.novaConsulta();
+                EXPECT_EQ(fill.valor(caixa, kLido), kLido);
+            } else if (passo == std::string("correcao nula")) {
+                c.preenche(fill, caixa, QVariant(), Modo::Correcao);
+                EXPECT_EQ(fill.valor(caixa, kLido), QVariant());
+            } else {
+                c.preenche(fill, caixa, QVariant(), Modo::NovaLinha);
+            }
+            EXPECT_EQ(c.mostra(caixa), c.vazio);
+        }
+    }
+}
+
 TEST(Preenchimento, TypingLimitStaysForTheClerk)
 {
     QWidget form;

@@ -499,6 +499,61 @@ TEST_P(SchedulesEmbarque, TheUnitFormWithoutABookingAndInAlterMode)
     EXPECT_FALSE(acha<QPushButton>(u, QStringLiteral("cmdGravar"))->isEnabled());
 }
 
+// An altered row opened and saved untouched keeps its port and its seal.
+// A booking checked there that finds nothing, or has no port code, leaves the row's port; a booking's port
+// replaces it, and goes again with the next booking checked that finds nothing: the save asks for a port.
+TEST_P(SchedulesEmbarque, TheAlteredRowKeepsItsPortAndABookingCheckLeavesNothingBehind)
+{
+    const qint64 id = scheduleExp();
+    const qint64 santos = insere(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('SSZ', 'SANTOS') RETURNING PORT_ID"));
+    const qint64 semCodigo = insere(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('', 'SEM CODIGO') RETURNING PORT_ID"));
+    const qint64 bkgP = booking(QStringLiteral("BKGP"), 2);
+    executa(QStringLiteral("UPDATE BOOKING SET PORT_ID_DESC_OUT = ? WHERE BKG_ID = ?"), {semCodigo, bkgP});
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 50);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    // Reserved for the booking without a port code: the check that leaving its box runs keeps the row's port.
+    const qint64 scntr = poeNoSchedule(id, a, crunA, bkgP);
+    const QString lacre = QStringLiteral("LACRE-0123456789-0123456789-AB");   // the column's whole width
+    executa(QStringLiteral("UPDATE SCHE_CNTR_EXP SET PORT_ID = ?, SCHE_EXP_LACRE_PORTA = ? WHERE SCNT_EXP_ID = ?"), {santos, lacre, scntr});
+    const auto gravado = [&] {
+        return valor(QStringLiteral("SELECT PORT_ID FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {scntr}).toString() + QLatin1Char('|')
+               + valor(QStringLiteral("SELECT SCHE_EXP_LACRE_PORTA FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {scntr}).toString();
+    };
+    const QString comoGuardado = QString::number(santos) + QLatin1Char('|') + lacre;
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    QPointer<frmZIRScheduleExpCntr> u = abreCntr(e, QStringLiteral("cmdAlterar"));
+    ASSERT_TRUE(u);
+    EXPECT_EQ(texto(u, QStringLiteral("txtLacreTerm")), lacre);
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(u);
+    EXPECT_EQ(gravado(), comoGuardado);
+
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    u = abreCntr(e, QStringLiteral("cmdAlterar"));
+    ASSERT_TRUE(u);
+    const auto confere = [&](const QString& numero) {
+        digita(u, QStringLiteral("txtNBooking"), numero);
+        foca(u, QStringLiteral("txtLacreTerm"));
+        processa();
+        return texto(u, QStringLiteral("txtPortoDesc"));
+    };
+    EXPECT_EQ(confere(QStringLiteral("NAOEXISTE")), QStringLiteral("SSZ"));
+    EXPECT_EQ(confere(QStringLiteral("BKGP")), QStringLiteral("SSZ"));
+    EXPECT_EQ(confere(QStringLiteral("BKG1")), QStringLiteral("RTM"));
+    EXPECT_EQ(confere(QStringLiteral("NAOEXISTE")), QString());
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o Porto de Descarga !")});
+    EXPECT_EQ(gravado(), comoGuardado);
+}
+
 // How the lists look: neither browse form shows an empty "Procura" frame, only the discharge list sorts
 // by a heading click; the record's booking-lines "Nome" column is 2900 twips; after a unit save the
 // record's list stands on the saved unit.

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <tuple>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -464,6 +465,62 @@ TEST_P(TelaPreEstimativa, ARevisaoSemVistoriadorNaoFicaComODaAnterior)
         EXPECT_EQ(vistoriado->text().isEmpty(), !escolhido);
     }
     EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+// The estimate moment and the condition go with their revision: one stored without them, chosen after one
+// with, shows a new revision's moment and no condition (not the other's), and its save keeps the moment
+// null; the other, saved untouched, keeps its seconds.
+TEST_P(TelaPreEstimativa, ARevisaoSemMomentoNaoFicaComODaAnterior)
+{
+    const qint64 precad = devolucao();
+    const QDateTime momento(QDate(2026, 3, 10), QTime(10, 15, 42));
+    const QVariant nulo(QMetaType::fromType<QString>());
+    for (const auto& [revisao, dt, status] : {std::tuple{0, QVariant(QMetaType::fromType<QDateTime>()), nulo},
+                                              std::tuple{1, QVariant(momento), QVariant(QStringLiteral("D"))}})
+        executa(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ARM_ID, ESMT_ULT_REV, ESMT_DT_REVISAO, "
+                               "ESMT_DT_ORIGINAL, ESMT_STATUS, CONDIT_ID, USUA_ID) VALUES (?, ?, 'SPA00007', 3, 1, ?, ?, ?, ?, ?)"),
+                {precad, revisao, dt, momento, status, kPreCondicaoAvariado, kPreVistoriador});
+    const auto escolheRevisao = [](frmEstimativasPre* f, const QString& revisao) {
+        const int i = f->cboRevisao->findText(revisao);
+        f->cboRevisao->setCurrentIndex(i);
+        emit f->cboRevisao->activated(i);
+        processa();
+    };
+    const auto gravado = [&](int revisao) {
+        const QVariant v = valor(QStringLiteral("SELECT ESMT_DT_REVISAO FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ? AND ESMT_REVISAO = ?"),
+                                 {precad, revisao});
+        return v.isNull() ? QStringLiteral("null") : db::Connection::dataHora(v).toString(Qt::ISODate);
+    };
+    const auto grava = [&](frmEstimativasPre* f) {
+        prompts.limpa();
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        if (editor)
+            delete editor.data();
+        processa();
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    };
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    ASSERT_EQ(f->cboRevisao->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f->dtpDtEstimat->dateTime(), momento);
+    escolheRevisao(f, QStringLiteral("0"));
+    EXPECT_NE(f->dtpDtEstimat->date(), momento.date());
+    EXPECT_EQ(f->dtpDtEstimat->time().second(), 0);
+    EXPECT_FALSE(f->parStatus->temEscolha());
+    digita(f, QStringLiteral("txtCodStatus"), QStringLiteral("D"));
+    foca(f, QStringLiteral("txtReferencia"));
+    processa();
+    ASSERT_TRUE(f->parStatus->temEscolha());
+    preencheCabecalho(f);
+    grava(f);
+    EXPECT_EQ(gravado(0), QStringLiteral("null"));
+
+    escolheRevisao(f, QStringLiteral("1"));
+    preencheCabecalho(f);
+    grava(f);
+    EXPECT_EQ(gravado(1), QStringLiteral("2026-03-10T10:15:42"));
 }
 
 // With several returns found the list is filled but not dropped: the focus stays in the box.

@@ -827,7 +827,8 @@ QV_NOS_DOIS_BANCOS(TelaEdicaoPreCadReceb);
 // A new unit or a new appointment first empties what the previous look-up filled and the clerk did not
 // type: a second unit off the register and off the discharge list keeps neither the first unit's tare,
 // type, line, B/L, ship, port and importer nor its modality and list date, and the save writes none of
-// them; a second appointment without unit, client, ship, B/L, voyage and plate leaves those boxes empty.
+// them; a second appointment without unit, client, ship, B/L, voyage, plate and off-hire mark leaves those
+// boxes empty (the off-hire box ticked, as laid out).
 TEST_P(TelaEdicaoPreCadReceb, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
 {
     const QString kOutra = QStringLiteral("MSCU1234566");   // off the register and off the discharge list
@@ -872,7 +873,7 @@ TEST_P(TelaEdicaoPreCadReceb, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
 
     // The requisition: a second appointment with nulls leaves empty what the first one filled.
     const QDateTime agora(db().hojeServidor(), QTime(10, 0));
-    agendamento(QStringLiteral("2000000000000001"), {{"AGIMP_DATA", agora}});
+    agendamento(QStringLiteral("2000000000000001"), {{"AGIMP_DATA", agora}, {"AGIMP_OFHIRE", "F"}});
     const qint64 segundo = agendamento(QStringLiteral("2000000000000002"),
                                        {{"AGIMP_DATA", agora}, {"AGIMP_CONTAINER", QVariant()}, {"CLIENTE_ID", QVariant()},
                                         {"NAV_ID", QVariant()}, {"AGIMP_BL", QVariant()}, {"AGIMP_VIAGEM", QVariant()},
@@ -883,6 +884,7 @@ TEST_P(TelaEdicaoPreCadReceb, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
     EXPECT_EQ(texto(f, "txtCntr") + QLatin1Char('|') + texto(f, "txtCodCliente") + QLatin1Char('|') + texto(f, "txtCodNav") + QLatin1Char('|')
                   + texto(f, "txtBl") + QLatin1Char('|') + texto(f, "txtViagem") + QLatin1Char('|') + texto(f, "txtPlaca"),
               kCntrA + QStringLiteral("|ALF|MSCA|BL777|012E|ABC1D23"));
+    EXPECT_FALSE(acha<QCheckBox>(f, QStringLiteral("chkOfHire"))->isChecked());
     prompts.limpa();
     entra(f, QStringLiteral("txtReq"), QStringLiteral("2000000000000002"), QStringLiteral("txtTara"));
     EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
@@ -891,6 +893,8 @@ TEST_P(TelaEdicaoPreCadReceb, NovaConsultaEsvaziaOQueAAnteriorPreencheu)
                   + texto(f, "txtBl") + QLatin1Char('|') + texto(f, "txtViagem") + QLatin1Char('|') + texto(f, "txtPlaca") + QLatin1Char('|')
                   + texto(f, "txtCodArm") + QLatin1Char('|') + texto(f, "txtPortoOrig"),
               QStringLiteral("||||||MSC|BRMAO"));
+    // The first appointment's "not off-hire" goes too: the box is back as the window lays it out.
+    EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkOfHire"))->isChecked());
 }
 
 // A stored row opened and saved untouched: a driver's name and a plate wider than their boxes (rows of

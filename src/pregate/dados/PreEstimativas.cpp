@@ -216,7 +216,9 @@ ResultadoPreEstimativa gravaPreEstimativa(db::Connection& c, const GravacaoPreEs
 {
     return c.transaction([&] {
         ResultadoPreEstimativa r;
-        const QVariantList colunas{g.codigo.trimmed(), g.referencia, g.dtOriginal, g.dtRevisao, idOuNulo(g.usuaId), idOuNulo(g.usuaId), g.armId,
+        // A revision stored without its moment keeps none (an invalid moment is no value to write).
+        const QVariant dtRevisao = g.dtRevisao.isValid() ? QVariant(g.dtRevisao) : QVariant();
+        const QVariantList colunas{g.codigo.trimmed(), g.referencia, g.dtOriginal, dtRevisao, idOuNulo(g.usuaId), idOuNulo(g.usuaId), g.armId,
                                    g.vlrHora, g.franquia, g.status, g.conditId, g.totalDono, g.horasDono};
         if (g.esmtId == 0) {
             // The unique revision number of the pre-registration decides a race of two first saves: the

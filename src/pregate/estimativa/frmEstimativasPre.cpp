@@ -522,6 +522,8 @@ void frmEstimativasPre::listaRevisoes(qint64 id)
 void frmEstimativasPre::escolheRevisao()
 {
     Ampulheta ampulheta;
+    // Emptied, the picker shows what a new revision shows: the workstation's moment, to the minute.
+    revisao_->defineVazio(dtpDtEstimat, vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     revisao_->novaConsulta();
     try {
         const qint64 esmt = cboRevisao->currentData().toLongLong();
@@ -541,9 +543,9 @@ void frmEstimativasPre::escolheRevisao()
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             dtOriginal_ = r->dtOriginal;
             dtRevisao_ = r->dtRevisao;
-            // The picker shows minutes; it keeps the stored seconds, so an untouched save writes them back.
-            if (r->dtRevisao.isValid())
-                dtpDtEstimat->setDateTime(r->dtRevisao);
+            // The picker shows minutes; an untouched save writes the stored moment back, seconds included,
+            // and a revision stored without one (the picker showing a new revision's moment) keeps none.
+            revisao_->preenche(dtpDtEstimat, r->dtRevisao.isValid() ? QVariant(r->dtRevisao) : QVariant(), Modo::Correcao);
             if (r->usuaId > 0) {
                 lblPreparado->setText(r->usuaNome);
                 lblPreparado->setProperty("tag", r->usuaId);
@@ -559,8 +561,8 @@ void frmEstimativasPre::escolheRevisao()
             preenchimento_->preenche(txtFranquia, r->franquia, Modo::Correcao, est::valor(r->franquia));
             if (armId() == 0)
                 lblClientePrinc->setProperty("tag", r->armId);
-            txtCodStatus->setText(r->status);
-            parStatus->mostraCodigo(r->status);
+            // A revision stored without a condition shows none, not the condition of the one shown before.
+            revisao_->preenche(parStatus, r->status, Modo::Correcao);
             Frame4->setEnabled(true);
         }
         defineEsmtTag(esmt);
@@ -728,7 +730,7 @@ void frmEstimativasPre::gravar()
                     g.dtOriginal = dtOriginal_;
                 else
                     g.dtOriginal = QDateTime(est::data(lblDtOriginal->text()), QTime(0, 0));
-                g.dtRevisao = dtpDtEstimat->dateTime();
+                g.dtRevisao = revisao_->valor(dtpDtEstimat, dtpDtEstimat->dateTime()).toDateTime();
                 g.usuaId = parVistoriado->id().toLongLong();
                 g.armId = armId();
                 g.vlrHora = preenchimento_->valor(txtHH, numeroDe(txtHH->text())).toDouble();
