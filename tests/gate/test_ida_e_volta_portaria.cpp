@@ -1005,32 +1005,54 @@ std::vector<TelaIdaEVolta> telasPortaria()
                                       "CRUN_INTER_OUT", "CRUN_HANDLING_OUT", "OBS_OUT", "LACRE_PORTA", "LACRE_EXPORT",
                                       "LACRE_MAQUINA", "UMIDIDADE", "TEMPERATURA", "VENTILACAO", "CRUN_PROBE", "CRUN_ID_GENSET",
                                       "CARG_ID", "DEPOT_ID", "AG_ID_OUT"});
+    // A gate-in correction's look-up of the open visit: its entry boxes, the registers they name, the
+    // pre-registration it came by, its document, mark and bill of lading.
+    const QStringList entradaCorrigida = l({"CRUN_NUMERO", "CNTR_ID", "ACTVY_ID_IN", "CRUN_INTER_IN", "DATA_IN", "MOTOR_IN", "VIAGEM_IN",
+                                            "PLACA_IN", "SOLIC_SERV_IN", "CRUN_DOC_IN", "OBS_IN", "CRUN_MARCA_IN", "CRUN_HANDLING_IN",
+                                            "TERM_ID_IN", "PRECAD_ID_IN", "ARM_ID", "NAV_ID_IN", "PORT_ID_IN", "TRANSP_ID_IN",
+                                            "MOTO_ID_IN", "DEPOT_ID", "CRUN_BL", "CLIENTE_ID_IN"});
+    // The leasing gate-ins read besides the lessor, the off-hire authorisation and the contract.
+    const QStringList entradaLeasingCorrigida = entradaCorrigida + l({"LEAS_ID_IN", "OFFHIRE_ID", "CTT_ID_IN"});
+    // The export return reads the unit's newest visit: its entry, and the gate-out of a visit that left
+    // (the booking, the one cancelled, the voyage, the client, carrier and vessel).
+    const QStringList devolucaoExportacao = l({"CRUN_NUMERO", "CNTR_ID", "CRUN_COMPLETED", "ACTVY_ID_IN", "ACTVY_ID_OUT", "BKG_ID",
+                                               "BKG_ID_CANCEL", "BKG_NUM_CANCEL", "PRECAD_ID_IN", "SOLIC_SERV_IN", "CRUN_HANDLING_IN",
+                                               "VIAGEM_OUT", "VIAGEM_IN", "OBS_IN", "CRUN_INTER_IN", "MOTOR_IN", "PLACA_IN", "DATA_IN",
+                                               "ARM_ID", "DEPOT_ID", "CLIENTE_ID_OUT", "TRANSP_ID_OUT", "NAV_ID_OUT", "CLIENTE_ID_IN",
+                                               "TRANSP_ID_IN", "NAV_ID_IN", "MOTO_ID_IN"});
+    // The external export release reads beside the export release's boxes the truck that takes it
+    // out, its service order, vent and tarpaulin seals and the pre-registration used.
+    const QStringList exportacaoExterna = exportacao + l({"PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "CRUN_RG_OUT", "TRANSP_ID_OUT",
+                                                          "SOLIC_SERV_OUT", "LACRE_VENT", "LACRE_LONA", "PRECAD_ID_OUT"});
     const DoCatalogo kDoCatalogo[] = {
         // A correction opens a released visit only, a shipment's with its voyage, and asks for the
         // voyage of a discharge.
         {"ManutencaoSaida", {}, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT"}), l({"frmManutSaida"})},
         {"ManutencaoEntrada", {}, {}, l({"DATA_IN", "VIAGEM_IN"}), l({"frmManutEntrada"})},
-        {"DescargaCorrecao", {}, {}, entrada, l({"frmRecDescVazios"})},
+        // The discharge and the rental return read the visit's truck type too, used no further.
+        {"DescargaCorrecao", entradaCorrigida + l({"TY_TRANSP_ID_IN"}), {}, entrada, l({"frmRecDescVazios"})},
         // The transfer's document is one of the registered transfers.
-        {"TransferenciaCorrecao", {}, l({"CRUN_DOC_IN"}), entrada, l({"frmRecTransVz"})},
+        {"TransferenciaCorrecao", entradaCorrigida, l({"CRUN_DOC_IN"}), entrada, l({"frmRecTransVz"})},
         {"EmbarqueCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmb"})},
         {"EmbarqueExpressCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT", "VIAGEM_OUT", "LACRE_PORTA"}), l({"frmLibVzEmbExpress"})},
         {"TransferenciaSaidaCorrecao", liberacao, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzTransf"})},
-        {"DevolucaoImportacaoCorrecao", {}, {}, l({"DATA_IN", "CRUN_BL"}), l({"frmRecDescImpNew"})},
-        {"OnHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOnHire"})},
-        {"DevolucaoExportacaoCorrecao", {}, {}, entrada, l({"frmRecVzExp"})},
-        {"OffHireEntradaCorrecao", {}, {}, entrada, l({"frmRecVzOffHire"})},
+        {"DevolucaoImportacaoCorrecao", entradaCorrigida, {}, l({"DATA_IN", "CRUN_BL"}), l({"frmRecDescImpNew"})},
+        {"OnHireEntradaCorrecao", entradaLeasingCorrigida, {}, entrada, l({"frmRecVzOnHire"})},
+        {"DevolucaoExportacaoCorrecao", devolucaoExportacao, {}, entrada, l({"frmRecVzExp"})},
+        {"OffHireEntradaCorrecao", entradaLeasingCorrigida, {}, entrada, l({"frmRecVzOffHire"})},
         {"OffHireSaidaCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzOffHire"})},
         // The reservation's document is the reservation's own.
         {"OnHireSaidaCorrecao", liberacaoLeasing, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHire"})},
         {"VendaCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVenda"})},
         {"SubLeasingCorrecao", liberacaoLeasing, {}, l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzSubLeasing"})},
-        // The voyage is the booking's, as the release writes it; the probe is a list's code.
-        {"ExportacaoCorrecao", entrada, l({"VIAGEM_OUT", "CRUN_PROBE"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExp"})},
+        // The voyage is the booking's, as the release writes it; the probe is a list's code; the survey,
+        // survey-OK and repair moments keep the seeded, earlier ones (the release is refused at or before them).
+        {"ExportacaoCorrecao", exportacaoExterna, l({"VIAGEM_OUT", "CRUN_PROBE", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"}),
+         l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExp"})},
         // The internal release is refused at or before the survey, survey-OK and repair moments: they
         // keep the seeded, earlier ones.
         {"ExportacaoInternaCorrecao", exportacao, l({"VIAGEM_OUT", "CRUN_PROBE", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"}), l({"DATA_IN", "DATA_OUT"}), l({"frmLibVzExpInt"})},
-        {"DevolucaoLocacaoCorrecao", {}, {}, entrada, l({"frmRecDescVaziosLocacao"})},
+        {"DevolucaoLocacaoCorrecao", entradaLeasingCorrigida + l({"TY_TRANSP_ID_IN"}), {}, entrada, l({"frmRecDescVaziosLocacao"})},
         // The rental's booking is its contract's.
         {"LiberacaoLocacaoCorrecao", locacao, l({"ONHIRE_BOOKING"}), l({"DATA_IN", "DATA_OUT", "LACRE_PORTA"}), l({"frmLibVzOnHireLocacao"})},
     };
