@@ -492,6 +492,41 @@ TEST_P(LiberacaoOnHire, AReleaseWithoutAReservationShownAfterOneWithAReservation
     EXPECT_TRUE(daVisita(QStringLiteral("ONHIRE_ID"), crunB).isNull());
 }
 
+// The container box emptied after a correction was shown looks nothing up: the screen stays as the
+// correction filled it, on the on-hire release and the off-hire one; the next unit's look-up empties it.
+TEST_P(LiberacaoOnHire, AnEmptiedContainerBoxLeavesTheCorrectionShown)
+{
+    for (const bool onHire : {true, false}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        const QString numero = onHire ? kNumeroLeasing : kNumero;
+        const qint64 crun = onHire ? noDeposito(numero, kLeasing) : noDeposito();
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, TERM_ID_OUT = ?, PLACA_OUT = ?, "
+                               "LACRE_PORTA = 'LT-111111' WHERE CRUN_ID = ?"),
+                {onHire ? dados::kSaidaOnHire : dados::kSaidaOffHire, agoraServidor().addSecs(-3600), kTerminal, kPlaca, crun});
+        const QString outro = numeroComDigito(onHire ? QStringLiteral("TGHU500001") : QStringLiteral("MSCU500001"));
+        noDeposito(outro, onHire ? kLeasing : kLinha);
+        delete tela;
+        tela = nullptr;
+        if (onHire)
+            abre<frmLibVzOnHire>();
+        else
+            abre<frmLibVzOffHire>();
+        digitaNumero(numero);
+        volta();
+        ASSERT_TRUE(form()->emCorrecao());
+        prompts.limpa();
+        preenche(QStringLiteral("txtCntr"), QString(), QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtTerminal")), QStringLiteral("BTP"));
+        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+        EXPECT_EQ(texto(QStringLiteral("txtLacreTerm")), QStringLiteral("LT-111111"));
+        digitaNumero(outro);
+        volta();
+        EXPECT_EQ(texto(QStringLiteral("txtTerminal")), QString());
+        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+    }
+}
+
 // The CPF at the save, on the on-hire release and the off-hire one, which share the rule: the box is
 // tested as it holds it, so a blank before or after a valid CPF is "Numero do CPF invalido !" with the
 // box emptied, and only blanks ask for the CPF; nothing is written, and the same number without blanks
