@@ -105,12 +105,6 @@ QDate BlocoContainer::fabricacao() const
     return QDate::fromString(QStringLiteral("01/") + textoMascarado(rozDTManuf), QStringLiteral("dd/MM/yyyy"));
 }
 
-void BlocoContainer::mostraFabricacao(const QDate& mes)
-{
-    if (mes.isValid())
-        rozDTManuf->setText(mes.toString(QStringLiteral("MM/yyyy")));
-}
-
 namespace {
 
 // The fill place of the form the block is on (one is made for a block on a form without one).

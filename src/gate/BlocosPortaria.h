@@ -88,7 +88,6 @@ public:
     // when the box names no month).
     bool fabricacaoVazia() const;
     QDate fabricacao() const;
-    void mostraFabricacao(const QDate& mes);
     void limpaFabricacao();
 
     // The unit's register row shown: tare, type and MGW where the row has them, and its month of

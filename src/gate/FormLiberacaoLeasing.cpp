@@ -440,12 +440,13 @@ std::optional<dados::VisitaDaLiberacao> FormLiberacaoLeasing::procuraVisita(QWid
         w->setEnabled(true);
     // Each look-up starts from nothing: no visit, document or truck of an earlier unit goes on, and
     // what its load filled and the clerk did not type over is emptied ("Fixar os dados" keeps the
-    // truck, the terminal, the lessor, the remarks and the seals).
+    // truck, the terminal, the lessor, the remarks and the seals). An empty box looks nothing up and
+    // leaves the screen as it is.
     esqueceUnidade();
-    preenchimento_->novaConsulta();
     // Only a truly empty box ends the check: one of blanks is trimmed to nothing and not found.
     if (txtCntr->text().isEmpty())
         return std::nullopt;
+    preenchimento_->novaConsulta();
     const QString numero = NormalizaCntr(txtCntr->text());
     if (txtCntr->text() != numero)
         txtCntr->setText(numero);

@@ -32,6 +32,14 @@ frmLibVzOnHire::frmLibVzOnHire(QWidget* pai)
 {
     // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
     limitesAoDigitar(this);
+    // The next unit's look-up keeps the driver's CPF, the reservation and its contract, the line's
+    // booking, the receiving line, the service request and "Handling Free" whatever "Fixar os dados"
+    // says, also where a correction or the truck filled them: the clerk releases several units of one
+    // reservation in a row. A reservation kept so is checked again for the new unit at the save; a
+    // correction shows its own values.
+    for (QWidget* w : std::initializer_list<QWidget*>{mot->txtRg, txtNContrato, lblContrato, txtNBooking, armador_->caixa(),
+                                                      txtSolicServ, chkHandling})
+        preenchimento_->mantem(w);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -280,6 +280,93 @@ TEST_P(LiberacaoOnHire, TheReservationBoxACorrectionLockedOpensForTheNextUnit)
     }
 }
 
+// The next unit's look-up, after a new release the truck's pre-registration filled and after a
+// correction: the CPF, the reservation and its contract, the line's booking, the receiving line, the
+// service request and "Handling Free" stay whether or not "Fixar os dados" is ticked; the truck,
+// driver, carrier and terminal only with it. The next unit leaves with what stayed, its reservation
+// checked again for it.
+TEST_P(LiberacaoOnHire, TheNextUnitKeepsTheReservationLineAndCpfAfterANewReleaseOrACorrection)
+{
+    const qint64 motoId = valor(QStringLiteral("SELECT MOTO_ID FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpf}).toLongLong();
+    const struct {
+        const char* caso;
+        bool correcao;
+        bool fixa;
+    } casos[] = {
+        {"após nova liberação", false, false},
+        {"após nova liberação, Fixar", false, true},
+        {"após correção", true, false},
+        {"após correção, Fixar", true, true},
+    };
+    int i = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ++i;
+        const QString numeroA = numeroComDigito(QStringLiteral("TGHU30000") + QString::number(i));
+        const QString numeroB = numeroComDigito(QStringLiteral("TGHU40000") + QString::number(i));
+        const QString placa = QStringLiteral("ABC1D2") + QString::number(i);
+        const QString doc = QStringLiteral("R") + QString::number(i);
+        const qint64 crunA = noDeposito(numeroA, kLeasing);
+        const qint64 crunB = noDeposito(numeroB, kLeasing);
+        const qint64 r = reserva(doc, {crunA, crunB});
+        if (c.correcao)
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 15, ONHIRE_ID = ?, DATA_OUT = ?, ARM_ID_OUT = ?, "
+                                   "TERM_ID_OUT = ?, TRANSP_ID_OUT = ?, MOTO_ID_OUT = ?, PLACA_OUT = ?, MOTOR_OUT = 'JOSE', "
+                                   "LACRE_PORTA = 'LT-111111', ONHIRE_BOOKING = 'BK-A', SOLIC_SERV_OUT = 'SS-7', CRUN_HANDLING_OUT = 'T' "
+                                   "WHERE CRUN_ID = ?"),
+                    {r, agoraServidor().addSecs(-3600), kLinha, kTerminal, kTransp, motoId, placa, crunA});
+        else
+            preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = r, .placa = placa});
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzOnHire>();
+        acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(c.fixa);
+        digitaNumero(numeroA);
+        volta();
+        if (!c.correcao) {
+            // The truck fills the carrier, driver, CPF, reservation and terminal; the clerk the rest.
+            digitaPlaca(placa);
+            acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->setText(QStringLiteral("BK-A"));
+            acha<QLineEdit>(tela, QStringLiteral("txtSolicServ"))->setText(QStringLiteral("SS-7"));
+            acha<QCheckBox>(tela, QStringLiteral("chkHandling"))->setChecked(true);
+        }
+        ASSERT_EQ(texto(QStringLiteral("txtNContrato")), doc);
+        ASSERT_EQ(texto(QStringLiteral("txtTerminal")), QStringLiteral("BTP"));
+
+        digitaNumero(numeroB);
+        volta();
+        ASSERT_EQ(form()->visitaLembrada(), crunB);
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+        EXPECT_EQ(texto(QStringLiteral("txtNContrato")), doc);
+        EXPECT_EQ(rotulo(QStringLiteral("lblContrato")), QStringLiteral("CTR-9"));
+        EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QStringLiteral("MSC"));
+        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("BK-A"));
+        EXPECT_EQ(texto(QStringLiteral("txtSolicServ")), QStringLiteral("SS-7"));
+        EXPECT_TRUE(acha<QCheckBox>(tela, QStringLiteral("chkHandling"))->isChecked());
+        for (const char* caixa : {"txtPlaca", "txtCodTransp", "txtTerminal"})
+            EXPECT_EQ(texto(QString::fromLatin1(caixa)).isEmpty(), !c.fixa) << caixa;
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")).isEmpty(), !c.fixa);
+
+        if (!c.fixa) {
+            acha<QLineEdit>(tela, QStringLiteral("txtPlaca"))->setText(placa);
+            acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->setText(QStringLiteral("JOSE"));
+            preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("cboTransp"));
+            preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
+        }
+        acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-222222"));
+        umMinutoAtras();
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crunB).toString(), QStringLiteral("T"));
+        EXPECT_EQ(daVisita(QStringLiteral("ONHIRE_ID"), crunB).toLongLong(), r);
+        EXPECT_EQ(daVisita(QStringLiteral("ARM_ID_OUT"), crunB).toInt(), kLinha);
+        EXPECT_EQ(daVisita(QStringLiteral("ONHIRE_BOOKING"), crunB).toString(), QStringLiteral("BK-A"));
+        EXPECT_EQ(daVisita(QStringLiteral("SOLIC_SERV_OUT"), crunB).toString(), QStringLiteral("SS-7"));
+        EXPECT_EQ(daVisita(QStringLiteral("CRUN_HANDLING_OUT"), crunB).toString(), QStringLiteral("T"));
+    }
+}
+
 // A truck with several open "ONH" pre-registrations: a row picked from the list changes nothing on this
 // screen (the plate keeps the first row the check found), and a new release closes the plate's first
 // open "ONH" pre-registration, looked up again at the save, also one the check could not see (no
@@ -403,6 +490,41 @@ TEST_P(LiberacaoOnHire, AReleaseWithoutAReservationShownAfterOneWithAReservation
     clica(tela, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_TRUE(daVisita(QStringLiteral("ONHIRE_ID"), crunB).isNull());
+}
+
+// The container box emptied after a correction was shown looks nothing up: the screen stays as the
+// correction filled it, on the on-hire release and the off-hire one; the next unit's look-up empties it.
+TEST_P(LiberacaoOnHire, AnEmptiedContainerBoxLeavesTheCorrectionShown)
+{
+    for (const bool onHire : {true, false}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        const QString numero = onHire ? kNumeroLeasing : kNumero;
+        const qint64 crun = onHire ? noDeposito(numero, kLeasing) : noDeposito();
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, TERM_ID_OUT = ?, PLACA_OUT = ?, "
+                               "LACRE_PORTA = 'LT-111111' WHERE CRUN_ID = ?"),
+                {onHire ? dados::kSaidaOnHire : dados::kSaidaOffHire, agoraServidor().addSecs(-3600), kTerminal, kPlaca, crun});
+        const QString outro = numeroComDigito(onHire ? QStringLiteral("TGHU500001") : QStringLiteral("MSCU500001"));
+        noDeposito(outro, onHire ? kLeasing : kLinha);
+        delete tela;
+        tela = nullptr;
+        if (onHire)
+            abre<frmLibVzOnHire>();
+        else
+            abre<frmLibVzOffHire>();
+        digitaNumero(numero);
+        volta();
+        ASSERT_TRUE(form()->emCorrecao());
+        prompts.limpa();
+        preenche(QStringLiteral("txtCntr"), QString(), QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtTerminal")), QStringLiteral("BTP"));
+        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+        EXPECT_EQ(texto(QStringLiteral("txtLacreTerm")), QStringLiteral("LT-111111"));
+        digitaNumero(outro);
+        volta();
+        EXPECT_EQ(texto(QStringLiteral("txtTerminal")), QString());
+        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+    }
 }
 
 // The CPF at the save, on the on-hire release and the off-hire one, which share the rule: the box is

@@ -284,7 +284,7 @@ TEST_P(LiberacaoSubLeasing, TheFormsOpenFromTheMainMenu)
 // told before the look-up goes on; leaving the box for Sair closes the off-hire and on-hire screens and
 // The truck's pre-registration pre-fills the driver's CPF (and the document): the next unit's look-up
 // empties them unless "Fixar os dados" is ticked, so one truck's driver never goes out with another
-// unit the clerk did not give him.
+// unit the clerk did not give him; the on-hire screen keeps its CPF and reservation at every look-up.
 TEST_P(LiberacaoSubLeasing, ThePreRegistrationsDriverStaysWithItsUnitUnlessFixed)
 {
     const QString outroLinha = numeroComDigito(QStringLiteral("MSCU765432"));
@@ -294,13 +294,14 @@ TEST_P(LiberacaoSubLeasing, ThePreRegistrationsDriverStaysWithItsUnitUnlessFixed
         const char* tela;
         std::function<void()> abre;
         QString tipo, primeiro, segundo, documento, noDocumento;
+        bool semprePermanecem;
     } casos[] = {
         {"off-hire", [this] { abre<frmLibVzOffHire>(); }, QStringLiteral("OFF"), kNumero, outroLinha, QStringLiteral("txtNBooking"),
-         QStringLiteral("LEN-7")},
+         QStringLiteral("LEN-7"), false},
         {"on-hire", [this] { abre<frmLibVzOnHire>(); }, QStringLiteral("ONH"), kNumeroLeasing, outroLeasing, QStringLiteral("txtNContrato"),
-         QStringLiteral("R1")},
+         QStringLiteral("R1"), true},
         {"sub-leasing", [this] { abre<frmLibVzSubLeasing>(); }, QStringLiteral("SUL"), kNumero, outroLinha, QStringLiteral("txtDoc"),
-         QStringLiteral("LEN-7")},
+         QStringLiteral("LEN-7"), false},
     };
     const qint64 a = noDeposito(), b = noDeposito(outroLinha);
     const qint64 la = noDeposito(kNumeroLeasing, kLeasing), lb = noDeposito(outroLeasing, kLeasing);
@@ -324,8 +325,9 @@ TEST_P(LiberacaoSubLeasing, ThePreRegistrationsDriverStaysWithItsUnitUnlessFixed
             ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
             ASSERT_EQ(texto(c.documento), c.noDocumento);
             digitaNumero(c.segundo);
-            EXPECT_EQ(texto(QStringLiteral("txtRg")), fixa ? kCpf : QString());
-            EXPECT_EQ(texto(c.documento), fixa ? c.noDocumento : QString());
+            const bool ficam = fixa || c.semprePermanecem;
+            EXPECT_EQ(texto(QStringLiteral("txtRg")), ficam ? kCpf : QString());
+            EXPECT_EQ(texto(c.documento), ficam ? c.noDocumento : QString());
             clica(tela, QStringLiteral("cmdLimpar"));
         }
         delete tela;
