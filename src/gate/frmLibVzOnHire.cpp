@@ -151,7 +151,7 @@ void frmLibVzOnHire::confereDocumento()
     if (emCorrecao() && documentoLembrado() > 0)
         return;
     esqueceDocumento();
-    const QString numero = semApostrofos(txtNContrato->text()).trimmed().toUpper();
+    const QString numero = txtNContrato->text().trimmed().toUpper();
     if (numero.isEmpty())
         return;
     cmdGravar->setEnabled(true);
@@ -166,7 +166,7 @@ void frmLibVzOnHire::confereDocumento()
         txtNContrato->setFocus(Qt::OtherFocusReason);
         cmdGravar->setEnabled(false);
     };
-    const std::optional<dados::ReservaOnHire> r = dados::reservaOnHire(c, numero);
+    const std::optional<dados::ReservaOnHire> r = dados::reservaOnHire(c, numero, false);
     if (!r)
         return recusaReserva(QStringLiteral("Reserva não Cadastrada !"), true);
     if (!r->contrato.isEmpty())

@@ -118,6 +118,9 @@ TEST_P(LiberacaoOnHire, TheReservationCheckRefusesWhatDoesNotTakeTheUnit)
         {"OUTRO", QStringLiteral("Reserva Pertence a Leasing (TRITON !")},
         {"VELHA", QStringLiteral("Tempo da Reserva Esgotado (20) Dias")},
         {"NADA", QStringLiteral("Reserva não Cadastrada !")},
+        // The number is looked up upper-cased and trimmed, as typed otherwise: an apostrophe is kept.
+        {" solta ", QStringLiteral("Container não Relacionado na Reserva !")},
+        {"SOL'TA", QStringLiteral("Reserva não Cadastrada !")},
     };
     abre<frmLibVzOnHire>();
     digitaNumero(kNumeroLeasing);

@@ -76,13 +76,13 @@ QString recusaVisitaRelacionada(const QString& numeroReserva)
 // ---------------------------------------------------------------------------------------------------
 // Reservations
 
-std::optional<ReservaOnHire> reservaOnHire(db::Connection& c, const QString& numero)
+std::optional<ReservaOnHire> reservaOnHire(db::Connection& c, const QString& numero, bool tiraApostrofos)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT O.ONHIRE_ID, O.ONHIRE_DOC, O.ONHIRE_DATA, O.ONHIRE_EXPIRE, O.ONHIRE_CONTRATO, O.ONHIRE_OBS, "
                                        "O.ONHIRE_SEG, O.ONHIRE_ANO, O.ONHIRE_SITUACAO, A.ARM_CODE AS ARMADOR, L.ARM_CODE AS LEASING, G.GRA_CODE "
                                        "FROM ONHIRE O JOIN ARMADOR A ON A.ARM_ID = O.ARM_ID JOIN ARMADOR L ON L.ARM_ID = O.LEAS_ID "
                                        "LEFT JOIN GRADE G ON G.GRA_ID = O.GRA_ID WHERE O.ONHIRE_DOC = ?"),
-                        {chave(numero)});
+                        {tiraApostrofos ? chave(numero) : numero.trimmed().toUpper()});
     if (!l.proxima())
         return std::nullopt;
     ReservaOnHire r;

@@ -61,7 +61,9 @@ struct ReservaOnHire : CabecalhoLeasing {
 
 // The reservation of a number (trimmed, upper case, without apostrophes), found only with both its
 // line and its lessor registered.
-std::optional<ReservaOnHire> reservaOnHire(db::Connection& c, const QString& numero);
+// The reservation of that number (trimmed, upper case; without apostrophes unless `tiraApostrofos` is
+// false: the on-hire release looks the number up as typed, and a stored number never holds one).
+std::optional<ReservaOnHire> reservaOnHire(db::Connection& c, const QString& numero, bool tiraApostrofos = true);
 
 // A lessor's reservation or off-hire days by its code or id: nullopt when the row does not exist, an
 // invalid QVariant inside when the column is null.
