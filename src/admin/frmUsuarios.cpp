@@ -479,7 +479,7 @@ void frmZIRUsuarios::carrega()
         if (!u->oficinaCode.isEmpty())
             preenchimento_->preenche(oficina_, u->oficinaCode, Modo::Correcao);
         if (const std::optional<int> perfil = dados::perfilDoUsuarioNoSistema(c, id_, kSistema))
-            cboAcesso->setCurrentIndex(cboAcesso->findData(*perfil));
+            preenchimento_->preencheProprio(cboAcesso, *perfil, [this, perfil] { cboAcesso->setCurrentIndex(cboAcesso->findData(*perfil)); });
     } catch (const std::exception& e) {
         a.restaura();
         // Alterar's failure shows with an empty title.

@@ -502,6 +502,37 @@ void Preenchimento::preenche(QCheckBox* caixa, const QVariant& valor, Modo modo)
     anota(caixa, valor);
 }
 
+void Preenchimento::preencheProprio(QWidget* caixa, const QVariant& valor, const std::function<void()>& mostra)
+{
+    std::optional<Tipo> tipo;
+    if (qobject_cast<QLineEdit*>(caixa))
+        tipo = Tipo::Linha;
+    else if (qobject_cast<QPlainTextEdit*>(caixa))
+        tipo = Tipo::Texto;
+    else if (qobject_cast<QComboBox*>(caixa))
+        tipo = Tipo::Lista;
+    else if (qobject_cast<QDateTimeEdit*>(caixa))
+        tipo = Tipo::Momento;
+    else if (qobject_cast<QCheckBox*>(caixa))
+        tipo = Tipo::Marca;
+    if (!tipo) {
+        mostra();
+        return;
+    }
+    liga(caixa, *tipo);
+    preenchidas_.remove(caixa);
+    ++preenchendo_;
+    // A multi-line box with a length limit lets the program's own text through whole.
+    if (*tipo == Tipo::Texto)
+        caixa->setProperty("textoDoPrograma", true);
+    mostra();
+    if (*tipo == Tipo::Texto)
+        caixa->setProperty("textoDoPrograma", false);
+    --preenchendo_;
+    if (!preenchidas_.contains(caixa))
+        anota(caixa, valor);
+}
+
 void Preenchimento::novaConsulta()
 {
     const QList<const QWidget*> caixas = preenchidas_.keys();

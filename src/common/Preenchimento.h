@@ -83,6 +83,12 @@ public:
     // A tick box: ticked for true, 1, "T", "S", "Y" or "TRUE" (any case); emptied, unticked (or as
     // defineVazio says).
     void preenche(QCheckBox* caixa, const QVariant& valor, Modo modo);
+    // A box the screen fills with a conversion of its own (a stored code that picks a list position, a
+    // text formatted for a mask): `mostra` shows the stored value as the screen's rule says (a null
+    // included), and the place records it as this look-up's fill of the box, with the stored value, as
+    // it does its own fills. A fill through the place inside `mostra` stays as that fill recorded it.
+    // Any line edit, multi-line box, list, date/time box or tick box; another widget is only shown.
+    void preencheProprio(QWidget* caixa, const QVariant& valor, const std::function<void()>& mostra);
 
     // The save's read of a box: while the box still shows what the fill put there, the stored value,
     // unchanged; otherwise (typed over, emptied, a box not filled by this look-up) `lidoDoTexto`, the

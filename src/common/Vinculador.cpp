@@ -596,9 +596,31 @@ public:
     {
         vazioNulo_ = false;
     }
-    void mostra(const QVariant& v) override { mostra_(v); }
+    // The form's own conversion shows the stored value, through the form's fill place: the place
+    // records the fill as this row's (the stored value, what the box showed), so the form's save can
+    // ask it (intocada, valor) and a text longer than the box's typing limit shows whole. What the save
+    // writes stays the form's own conversion.
+    void mostra(const QVariant& v) override
+    {
+        Preenchimento* p = lugar();
+        if (!p) {
+            mostra_(v);
+            return;
+        }
+        anotado_ = false;
+        bool porDentro = false;
+        p->preencheProprio(widget_, v, [&] {
+            mostra_(v);
+            porDentro = p->intocada(widget_);
+        });
+        // A fill the form's function made through the place itself is the form's to forget.
+        anotado_ = !porDentro && p->intocada(widget_);
+    }
     void limpa() override
     {
+        if (anotado_ && lugar_)
+            lugar_->esquece(widget_);
+        anotado_ = false;
         if (limpa_)
             limpa_();
     }
@@ -625,6 +647,7 @@ protected:
     QVariant converte(const QVariant& b) const override { return b; }
 
 private:
+    bool anotado_ = false;
     std::function<void(const QVariant&)> mostra_;
     std::function<std::optional<QVariant>()> valor_;
     std::function<void()> limpa_;

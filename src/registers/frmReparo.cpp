@@ -258,11 +258,13 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
         // it (a different service is chosen from the list).
         servico->defineCondicaoDoCodigo(QStringLiteral("SERV_ID = ?"), {lista->valor(4)});
         servico->mostraId(lista->valor(4));
-        cboTpCalculo->setCurrentIndex(kTiposMedida.indexOf(lista->texto(5).trimmed()));
-        const QVariant qtd = lista->valor(6);
-        preencheNumero(txtQtd, qtd, qtd.isNull() ? QString() : QLocale().toString(qtd.toDouble(), 'g', 15));
         using Modo = Preenchimento::Modo;
         Preenchimento* fill = preenchimento();
+        // The stored kind picks its list entry; one that is not listed leaves none.
+        const QString tipoMedida = lista->texto(5).trimmed();
+        fill->preencheProprio(cboTpCalculo, lista->valor(5), [this, tipoMedida] { cboTpCalculo->setCurrentIndex(kTiposMedida.indexOf(tipoMedida)); });
+        const QVariant qtd = lista->valor(6);
+        preencheNumero(txtQtd, qtd, qtd.isNull() ? QString() : QLocale().toString(qtd.toDouble(), 'g', 15));
         fill->preenche(txtCode, lista->texto(7).trimmed(), Modo::Correcao);
         fill->preenche(chkMultiplicaHH, lista->texto(11).trimmed() != QLatin1String("N"), Modo::Correcao);
         fill->preenche(chkMultiplicaMaterial, lista->texto(12).trimmed() != QLatin1String("N"), Modo::Correcao);
@@ -270,12 +272,14 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
             if (!item->codigoIso.isNull())
                 fill->preenche(txtIsoCodeArm, item->codigoIso.toString().trimmed(), Modo::Correcao);
             fill->preenche(txtDescricao, item->descricao.isNull() ? lista->texto(3) : item->descricao.toString().trimmed(), Modo::Correcao);
-            cboTpCalc->setCurrentIndex(kParametros.indexOf(item->parametro));
+            fill->preencheProprio(cboTpCalc, item->parametro, [this, &item] { cboTpCalc->setCurrentIndex(kParametros.indexOf(item->parametro)); });
             fill->preenche(chkServ_Ativo, item->servAtivo == QLatin1String("S"), Modo::Correcao);
             if (item->dataTabela.isValid()) {
-                rozDtAtuaTabela->setInputMask(QString());
-                rozDtAtuaTabela->setText(item->dataTabela.toString(kFormatoData));
-                defineMascara(rozDtAtuaTabela, kMascaraData);
+                fill->preencheProprio(rozDtAtuaTabela, item->dataTabela, [this, &item] {
+                    rozDtAtuaTabela->setInputMask(QString());
+                    rozDtAtuaTabela->setText(item->dataTabela.toString(kFormatoData));
+                    defineMascara(rozDtAtuaTabela, kMascaraData);
+                });
                 mostraDataTabela();
             }
             for (QCheckBox* c : tipos_)

@@ -103,7 +103,9 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
     terminal->defineCondicaoDoCodigo(QStringLiteral("TERM_ID = ?"), {termId});
     preenchimento()->preenche(terminal, lista->texto(1).trimmed(), Preenchimento::Modo::Correcao);
     terminal->defineCondicaoDoCodigo(QString());
-    cboTam->setCurrentIndex(lista->texto(3).trimmed() == QLatin1String("20") ? 0 : 1);
+    // "20" picks 20, any other stored size 40.
+    const bool vinte = lista->texto(3).trimmed() == QLatin1String("20");
+    preenchimento()->preencheProprio(cboTam, lista->valor(3), [this, vinte] { cboTam->setCurrentIndex(vinte ? 0 : 1); });
     preencheNumero(txtVlr, lista->valor(4), QLocale().toString(lista->valor(4).toDouble(), 'f', 2));
 }
 

@@ -1,5 +1,7 @@
 #include "registers/frmZIRArmadorInOut.h"
 
+#include "common/Preenchimento.h"
+
 #include "registers/dados/Handling.h"
 #include "registers/frmArmador.h"
 #include "common/Banco.h"
@@ -120,12 +122,17 @@ frmZIRArmadorInOut::frmZIRArmadorInOut(frmZIRArmador* armador, bool alteracao)
         a.restaura();
         mostraFalha(e);
     }
-    cboDiaSemana->setCurrentIndex(cboDiaSemana->findText(lista->texto(1).trimmed()));
+    Preenchimento* fill = preenchimento();
+    const QString dia = lista->texto(1).trimmed();
+    fill->preencheProprio(cboDiaSemana, lista->valor(1), [this, dia] { cboDiaSemana->setCurrentIndex(cboDiaSemana->findText(dia)); });
     const QString tam = lista->texto(2).trimmed();
     opt20->setChecked(tam == QLatin1String("20"));
     opt40->setChecked(tam == QLatin1String("40"));
-    mostraHora(rozHoraInicial, lista->texto(3));
-    mostraHora(rozHoraFinal, lista->texto(4));
+    // The mask is taken off while the stored hour goes in, so that it is placed as stored.
+    const QString inicio = lista->texto(3);
+    const QString fim = lista->texto(4);
+    fill->preencheProprio(rozHoraInicial, lista->valor(3), [this, inicio] { mostraHora(rozHoraInicial, inicio); });
+    fill->preencheProprio(rozHoraFinal, lista->valor(4), [this, fim] { mostraHora(rozHoraFinal, fim); });
     preencheNumero(txtVlrHandling, lista->valor(5), QLocale().toString(lista->valor(5).toDouble(), 'f', 2));
 }
 

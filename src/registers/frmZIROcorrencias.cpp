@@ -153,7 +153,9 @@ void frmZIROcorrencias::carrega()
     const QVariant hora = o->data.isValid() ? QVariant(o->data.time()) : QVariant();
     preenchimento_->preenche(rozData, dia, Modo::Correcao, o->data.toString(kFormatoData));
     preenchimento_->preenche(rozHora, hora, Modo::Correcao, o->data.toString(kFormatoHora));
-    cboOcor->setCurrentIndex(dados::textoStatusOcorrencia(o->status) == kBloqueado ? 0 : 1);
+    // A blocking status picks the first entry, any other the second.
+    const bool bloqueado = dados::textoStatusOcorrencia(o->status) == kBloqueado;
+    preenchimento_->preencheProprio(cboOcor, o->status, [this, bloqueado] { cboOcor->setCurrentIndex(bloqueado ? 0 : 1); });
     try {
         if (const auto lida = dados::leOcorrencia(banco(), id_))
             preenchimento_->preenche(rtbTexto, lida->texto, Modo::Correcao);

@@ -1,6 +1,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/Preenchimento.h"
 #include "common/Teclado.h"
 #include "common/Vinculador.h"
 #include "support/BancoDeTeste.h"
@@ -270,4 +271,63 @@ TEST(Vinculador, StoredValuesTheBoxCannotHoldGoBackWholeUntilTheTextChanges)
         else
             EXPECT_EQ(escrito(v.valores(false), coluna).toString(), k.digitadoGrava.toString());
     }
+}
+
+// A field of the form's own kind fills through the form's place: the place holds the stored value while
+// the box shows the fill (a size the list shows as another entry, a text longer than the box's typing
+// limit, shown whole), forgets it once the clerk picks or types and on a clear, and a fill the form's
+// function made through the place itself stays as that fill recorded it. The save still writes the
+// form's own conversion.
+TEST(Vinculador, AFieldOfItsOwnKindFillsThroughTheFormsPlace)
+{
+    QWidget forma;
+    auto* lugar = new Preenchimento(&forma);
+    auto* tamanho = new QComboBox(&forma);
+    tamanho->addItems({QStringLiteral("20"), QStringLiteral("40")});
+    auto* site = new QLineEdit(&forma);
+    site->setMaxLength(5);
+    auto* cnpj = new QLineEdit(&forma);
+    Vinculador v;
+    v.proprio(
+        tamanho, QStringLiteral("TAM"), [&](const QVariant& x) { tamanho->setCurrentIndex(x.toInt() == 20 ? 0 : 1); },
+        [&]() -> std::optional<QVariant> { return tamanho->currentIndex() == 0 ? 20 : 40; }, [&] { tamanho->setCurrentIndex(-1); });
+    v.proprio(
+        site, QStringLiteral("SITE"), [&](const QVariant& x) { site->setText(x.toString().trimmed()); },
+        [&]() -> std::optional<QVariant> { return site->text().toUpper(); }, [&] { site->clear(); });
+    v.proprio(
+        cnpj, QStringLiteral("CNPJ"),
+        [&](const QVariant& x) { lugar->preenche(cnpj, QStringLiteral("GUARDADO"), Preenchimento::Modo::Correcao, x.toString()); },
+        [&]() -> std::optional<QVariant> { return lugar->valor(cnpj, cnpj->text()); }, [&] { cnpj->clear(); });
+
+    v.carrega({{QStringLiteral("TAM"), 45}, {QStringLiteral("SITE"), QStringLiteral(" www.longo.com ")},
+               {QStringLiteral("CNPJ"), QStringLiteral("11.222")}});
+    EXPECT_EQ(tamanho->currentText(), QStringLiteral("40"));
+    EXPECT_EQ(site->text(), QStringLiteral("www.longo.com"));
+    for (QWidget* w : std::initializer_list<QWidget*>{tamanho, site, cnpj})
+        EXPECT_TRUE(lugar->intocada(w)) << w->metaObject()->className();
+    EXPECT_EQ(lugar->valor(tamanho, {}).toInt(), 45);
+    EXPECT_EQ(lugar->valor(site, {}).toString(), QStringLiteral(" www.longo.com "));
+    EXPECT_EQ(lugar->valor(cnpj, {}).toString(), QStringLiteral("GUARDADO"));
+    const QList<dados::Valor> semMudar = v.valores(false);
+    EXPECT_EQ(escrito(semMudar, QStringLiteral("TAM")).toInt(), 40);
+    EXPECT_EQ(escrito(semMudar, QStringLiteral("SITE")).toString(), QStringLiteral("WWW.LONGO.COM"));
+    EXPECT_EQ(escrito(semMudar, QStringLiteral("CNPJ")).toString(), QStringLiteral("GUARDADO"));
+
+    // The clerk's pick and typing are the clerk's.
+    tamanho->setCurrentIndex(0);
+    emit tamanho->activated(0);
+    site->setText(QStringLiteral("x"));
+    emit site->textEdited(site->text());
+    EXPECT_TRUE(lugar->digitada(tamanho));
+    EXPECT_TRUE(lugar->digitada(site));
+    EXPECT_FALSE(lugar->intocada(tamanho));
+    EXPECT_EQ(escrito(v.valores(false), QStringLiteral("TAM")).toInt(), 20);
+
+    // A new look-up after a clear finds nothing of the row before.
+    v.carrega({{QStringLiteral("TAM"), 20}});
+    EXPECT_TRUE(lugar->intocada(tamanho));
+    v.limpa();
+    for (QWidget* w : std::initializer_list<QWidget*>{tamanho, site})
+        EXPECT_FALSE(lugar->intocada(w)) << w->metaObject()->className();
+    EXPECT_EQ(lugar->valor(tamanho, QStringLiteral("lido")).toString(), QStringLiteral("lido"));
 }

@@ -1,6 +1,8 @@
 // What only the ports, ships and container-types pairs do.
 #include "TelaRegistro.h"
 
+#include "common/Preenchimento.h"
+
 #include "registers/FrmNavio.h"
 #include "registers/FrmPorto.h"
 #include "registers/FrmTipoCntr.h"
@@ -418,6 +420,27 @@ TEST_P(TiposCntr, OddStoredSizeAndModelAndRepeatedCodes)
     digita(e, QStringLiteral("txtTipo"), QStringLiteral("y"));
     grava(e);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_TYPE WHERE TYPE_CODE = 'KX1'")), 2);
+}
+
+// The size list is filled through the edit form's own place: it holds the stored size while the list
+// shows the load's entry, and the clerk's pick is the clerk's.
+TEST_P(TiposCntr, TheSizeIsTheEditFormsOwnFillUntilTheClerkPicks)
+{
+    insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES ('KX1', 'X', 45, 'S') RETURNING TYPE_ID"));
+    abre<FrmTipoCntr>();
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("KX1"));
+    ASSERT_TRUE(e);
+    auto* tam = acha<QComboBox>(e, QStringLiteral("cboTam"));
+    const Preenchimento* lugar = Preenchimento::doFormulario(tam);
+    ASSERT_TRUE(lugar);
+    EXPECT_EQ(lugar->parent(), e);
+    EXPECT_TRUE(lugar->intocada(tam));
+    EXPECT_EQ(lugar->valor(tam, {}).toInt(), 45);
+    escolhe(e, QStringLiteral("cboTam"), QStringLiteral("20"));
+    EXPECT_FALSE(lugar->intocada(tam));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_TAM FROM CNTR_TYPE WHERE TYPE_CODE = 'KX1'")).toInt(), 20);
 }
 
 TEST_P(TiposCntr, TheBrowseFormStaysUsableAndRemovesTypesInUse)

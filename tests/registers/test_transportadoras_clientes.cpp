@@ -1,6 +1,8 @@
 // What only the road-carrier and importer/exporter pairs do.
 #include "TelaRegistro.h"
 
+#include "common/Preenchimento.h"
+
 #include "registers/FrmCliente.h"
 #include "registers/FrmTransp.h"
 
@@ -278,6 +280,24 @@ TEST_P(Clientes, ATypedVipChoiceIsStoredAsTheBoxShowsIt)
         EXPECT_EQ(prompts.textos(), QStringList());
         EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE_VIP FROM CLIENTES WHERE CLIENTE_ID = ?"), {id}).toString(), QString::fromLatin1(c.gravado));
     }
+}
+
+// The VIP list is filled through the edit form's own place, with the stored letter the list cannot show.
+TEST_P(Clientes, TheVipChoiceIsTheEditFormsOwnFillWithTheStoredLetter)
+{
+    insere(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ, CLIENTE_VIP) "
+                          "VALUES ('C1', 'CLIENTE', '11222333000181', 'X') RETURNING CLIENTE_ID"));
+    abre<FrmCliente>();
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("C1"));
+    ASSERT_TRUE(e);
+    auto* vip = acha<QComboBox>(e, QStringLiteral("cboSituacao"));
+    const Preenchimento* lugar = Preenchimento::doFormulario(vip);
+    ASSERT_TRUE(lugar);
+    EXPECT_EQ(lugar->parent(), e);
+    EXPECT_EQ(vip->currentText(), QStringLiteral("NÃO"));
+    EXPECT_TRUE(lugar->intocada(vip));
+    EXPECT_EQ(lugar->valor(vip, {}).toString(), QStringLiteral("X"));
+    clica(e, QStringLiteral("cmdSair"));
 }
 
 TEST_P(Clientes, NewClientFieldsVipUntouchedAndEmailsOfBlanksAreNull)
