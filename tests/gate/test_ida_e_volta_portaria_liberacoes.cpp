@@ -60,7 +60,7 @@ const LadoLnv& ladoLnv(bool b)
                            QStringLiteral("ABC1D23"), QStringLiteral("12345678909"), QStringLiteral("JOSE DA SILVA"),
                            QStringLiteral("045W"), QStringLiteral("MSCBK001"), QStringLiteral("LT-100"), 3, 501, 30, 31, 33, 10, 81,
                            QDateTime(QDate(2025, 3, 10), QTime(8, 30)), QDateTime(QDate(2025, 3, 11), QTime(7, 0))};
-    static const LadoLnv o{QStringLiteral("HLCU556677") + QString::number(DigitoCntr(QStringLiteral("HLCU556677"))),
+    static const LadoLnv o{QStringLiteral("TCLU765432") + QString::number(DigitoCntr(QStringLiteral("TCLU765432"))),
                            QStringLiteral("XYZ9A88"), QStringLiteral("11144477735"), QStringLiteral("MARIA DAS DORES"),
                            QStringLiteral("77E"), QStringLiteral("HLCBK002"), QStringLiteral("LT-900"), 4, 502, 35, 36, 34, 11, 82,
                            QDateTime(QDate(2025, 4, 1), QTime(9, 0)), QDateTime(QDate(2025, 4, 2), QTime(6, 15))};
@@ -343,7 +343,8 @@ LinhasIdaEVolta semeiaExportacoesNovas(db::Connection& c, bool externa)
     c.exec(QStringLiteral("DELETE FROM SCHE_CNTR_EXP"));
     c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'EXP1', 'EXPORTADORA UM')"));
     c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'EXP2', 'EXPORTADORA DOIS')"));
-    c.exec(QStringLiteral("UPDATE CNTR_RUN SET TERM_ID_IN = 33"));
+    // B is a reefer: its machinery passed the PTI.
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET TERM_ID_IN = 33, CRUN_STATUS_MAQ = 'PO'"));
     for (bool b : {false, true}) {
         const LadoLnv& u = ladoLnv(b);
         c.exec(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 0, CARG_ID = 1, CLIENTE_ID = ?, PORT_ID_DEST_OUT = ?, BKG_TESTADO = 'F', "
@@ -400,7 +401,7 @@ TelaIdaEVolta linhaExportacaoNova(std::string nome, bool externa, QWidget* (*abr
     // The seal typed, the box's reefer settings and the truck's weight: the release's own.
     t.reescritas = kDaLiberacaoLnv + nomesLnv({"LACRE_EXPORT", "LACRE_PORTA", "TEMPERATURA", "UMIDIDADE", "VENTILACAO", "CRUN_PAYLOAD"});
     t.lidas = kLidasLnv + nomesLnv({"LACRE_EXPORT", "UMIDIDADE", "TEMPERATURA", "VENTILACAO", "CRUN_PROBE", "CRUN_DATA_PTI"});
-    t.semMarcador = kVisitaLnv + nomesLnv({"CRUN_PROBE", "LACRE_EXPORT"});
+    t.semMarcador = kVisitaLnv + nomesLnv({"CRUN_PROBE", "LACRE_EXPORT", "CRUN_STATUS_MAQ"});
     t.semeia = [externa](ContextoIdaEVolta& x) { return semeiaExportacoesNovas(x.c, externa); };
     t.mostra = externa ? mostraNovaExportacao<true> : mostraNovaExportacao<false>;
     t.outrasLinhas = {fontesDoEmbarque().at(1)};
