@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTabWidget>
 
 namespace qv::test {
 namespace {
@@ -410,6 +411,78 @@ TelaIdaEVolta linhaExportacaoNova(std::string nome, bool externa, QWidget* (*abr
     return t;
 }
 
+QString gensetLnv(bool b) { return b ? QStringLiteral("GENU654321") : QStringLiteral("GENU123456"); }
+
+// The genset standing in the depot for a unit (its open visit), fuelled: its fuelling record gives the
+// hour meter and the oil level the release pre-fills.
+qint64 gensetDaUnidade(db::Connection& c, qint64 id)
+{
+    return c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {gensetLnv(eB(c, id))}).toLongLong();
+}
+
+LinhasIdaEVolta semeiaExportacoesComGenSet(db::Connection& c)
+{
+    const LinhasIdaEVolta l = semeiaExportacoesNovas(c, true);
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                          "(503, 'GENS', 'GERADOR', 'GENSET', 20, 'G')"));
+    for (bool b : {false, true}) {
+        const LadoLnv& u = ladoLnv(b);
+        c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                              "VALUES (?, 503, 1, 2, 0, 2)"),
+               {u.bkgId});
+        const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (?, 503, 1800) RETURNING CNTR_ID"),
+                                     {gensetLnv(b)})
+                                .toLongLong();
+        const qint64 g = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, DATA_IN, "
+                                                 "CRUN_STATUS, CRUN_STATUS_MAQ) VALUES (?, ?, 'F', 1, ?, 1, ?, 'OK', 'PO') RETURNING CRUN_ID"),
+                                  {gensetLnv(b), cntr, u.linha, u.entrada})
+                             .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO ABASTECIMENTO (CRUN_ID, ABAST_HORIMETRO, ABAST_OLEO) VALUES (?, ?, ?)"),
+               {g, b ? 987.25 : 812.5, b ? 75.5 : 60});
+    }
+    return l;
+}
+
+// The external release of a unit leaving with a genset: the genset's number typed on its tab.
+QWidget* mostraNovaExportacaoComGenSet(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    mostraNovaExportacao<true>(x, tela, id, anterior);
+    const bool aberta = x.c.scalar(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString() == QLatin1String("F");
+    if (aberta) {
+        acha<QTabWidget>(tela, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        processa();
+        digita(tela, QStringLiteral("txtNumGen"), gensetLnv(eB(x.c, id)));
+        tecla(tela, QStringLiteral("txtNumGen"), Qt::Key_Tab);
+        processa();
+        fechaAvulsasLnv(tela);
+    }
+    return tela;
+}
+
+// The genset's fuelling record pre-fills its readings; the genset's visit leaves with the unit's.
+TelaIdaEVolta linhaExportacaoComGenSetNova()
+{
+    TelaIdaEVolta t = linhaExportacaoNova("ExportacaoComGenSetNova", true, abreLnv<frmLibVzExp>);
+    t.semeia = [](ContextoIdaEVolta& x) { return semeiaExportacoesComGenSet(x.c); };
+    t.mostra = mostraNovaExportacaoComGenSet;
+    t.outrasLinhas << OutraLinhaIdaEVolta{.tabela = QStringLiteral("ABASTECIMENTO"),
+                                          .campoId = QStringLiteral("CRUN_ID"),
+                                          .colunas = nomesLnv({"ABAST_HORIMETRO", "ABAST_OLEO"}),
+                                          .id = gensetDaUnidade,
+                                          .marcada = true}
+                   << OutraLinhaIdaEVolta{.tabela = QStringLiteral("CNTR_RUN GENSET"),
+                                          .campoId = QStringLiteral("CRUN_ID"),
+                                          .colunas = nomesLnv({"CRUN_HORIMETRO", "CRUN_OLEO", "OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "VIAGEM_OUT",
+                                                               "CRUN_TQ01LAC01", "CRUN_TQ01LAC02", "CRUN_TQ02LAC01", "CRUN_TQ02LAC02"}),
+                                          // The genset coupled to the unit's visit: none before the
+                                          // release (read under another name, told from the unit's).
+                                          .id = [](db::Connection& c, qint64 a) {
+                                              return c.scalar(QStringLiteral("SELECT CRUN_ID_GENSET FROM CNTR_RUN WHERE CRUN_ID = ?"), {a})
+                                                  .toLongLong();
+                                          }};
+    return t;
+}
+
 std::vector<TelaIdaEVolta> telasLiberacoesNovas()
 {
     return {
@@ -432,6 +505,7 @@ std::vector<TelaIdaEVolta> telasLiberacoesNovas()
         linhaTransferenciaNova(),
         linhaExportacaoNova("ExportacaoInternaNova", false, abreLnv<frmLibVzExpInt>),
         linhaExportacaoNova("ExportacaoNova", true, abreLnv<frmLibVzExp>),
+        linhaExportacaoComGenSetNova(),
     };
 }
 
