@@ -105,6 +105,13 @@ struct OutraLinhaIdaEVolta {
     QStringList semMarcador = {};
     QStringList exigidas = {};
     QMap<QString, QString> iguais = {};
+    // The save removes the row (a unit's schedule entry once it leaves): marked like the others, but not
+    // compared afterwards nor put back.
+    bool removidaAoGravar = false;
+    // The reverse of `iguais`, for a row a new row is pre-filled from: by this row's column, the screen's
+    // row's column the save copies its value into; row K1 gives the screen's row this row's marker there,
+    // so that a) and b) see it arrive whole. Rows copying into one column are given one marker.
+    QMap<QString, QString> copiadas = {};
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -427,6 +434,8 @@ protected:
     {
         QVariantMap m;
         for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            if (o.removidaAoGravar)
+                continue;
             const QVariantMap v = leDe(o.tabela, o.campoId, o.colunas, o.id(c(), a));
             for (auto it = v.constBegin(); it != v.constEnd(); ++it)
                 m.insert(o.tabela.toUpper() + QLatin1Char('.') + it.key(), it.value());
@@ -716,7 +725,43 @@ protected:
             for (auto it = escritosNela.constBegin(); it != escritosNela.constEnd(); ++it)
                 escritos.insert(o.tabela.toUpper() + QLatin1Char('.') + it.key(), it.value());
         }
+        if (linha == LinhaK::K1)
+            escreveCopiadas(id, escritos);
         return escritos;
+    }
+    // Row K1's `copiadas`: every row copying into one column of the screen's row holds one marker (the
+    // first row's, cut to the narrowest of those columns, as rows that agree do), and so does that column.
+    void escreveCopiadas(qint64 id, QVariantMap& escritos) const
+    {
+        struct Fonte {
+            QString tabela, campoId, coluna;
+            qint64 id;
+        };
+        QMap<QString, QList<Fonte>> porDestino;
+        for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas)
+            if (o.marcada)
+                for (auto it = o.copiadas.constBegin(); it != o.copiadas.constEnd(); ++it)
+                    porDestino[it.value().toUpper()] << Fonte{o.tabela, o.campoId, it.key().toUpper(), o.id(c(), id)};
+        for (auto d = porDestino.constBegin(); d != porDestino.constEnd(); ++d) {
+            const Fonte& primeira = d.value().first();
+            QVariant v = escritos.value(primeira.tabela.toUpper() + QLatin1Char('.') + primeira.coluna);
+            if (v.metaType().id() == QMetaType::QString) {
+                int largura = larguraDaColuna(c(), caso().tabela, d.key());
+                for (const Fonte& f : d.value()) {
+                    const int l = larguraDaColuna(c(), f.tabela, f.coluna);
+                    if (l > 0 && (largura <= 0 || l < largura))
+                        largura = l;
+                }
+                if (largura > 0)
+                    v = v.toString().left(largura);
+            }
+            for (const Fonte& f : d.value()) {
+                c().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(f.tabela, f.coluna, f.campoId), {v, f.id});
+                escritos.insert(f.tabela.toUpper() + QLatin1Char('.') + f.coluna, v);
+            }
+            c().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(caso().tabela, d.key(), caso().campoId), {v, id});
+            escritos.insert(d.key(), v);
+        }
     }
     // Ends a check that passed all else as skipped while a known fault is left out of it.
     void pulaFalhasConhecidas()
