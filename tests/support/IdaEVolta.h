@@ -105,6 +105,9 @@ struct OutraLinhaIdaEVolta {
     QStringList semMarcador = {};
     QStringList exigidas = {};
     QMap<QString, QString> iguais = {};
+    // A row the look-up only reads to pre-fill a new one (a discharge list's row, a schedule), which the
+    // save may remove: the K rows mark it, check a) reads it, and no check compares it.
+    bool fonte = false;
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -168,8 +171,8 @@ struct TelaIdaEVolta {
     QStringList exigidas = {};
     // Columns the save writes with another column's value: row K1 gives them that column's marker.
     QMap<QString, QString> iguais = {};
-    // Faults the rows built from the catalogue find and that are not mended yet, by column: the column
-    // keeps its seeded value, every other is checked, and the check then ends as skipped naming the
+    // Faults the rows built from the catalogue find and that are not mended yet, by column (a column of
+    // a row of `outrasLinhas` as "TABELA.COLUNA"): the column keeps its seeded value, every other is checked, and the check then ends as skipped naming the
     // fault (never as a pass).
     QMap<QString, QString> falhasConhecidas = {};
     // The columns of the save's log row (LOGS_TALVIK) that the screen's rule fills from a stored value
@@ -427,6 +430,8 @@ protected:
     {
         QVariantMap m;
         for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            if (o.fonte)
+                continue;
             const QVariantMap v = leDe(o.tabela, o.campoId, o.colunas, o.id(c(), a));
             for (auto it = v.constBegin(); it != v.constEnd(); ++it)
                 m.insert(o.tabela.toUpper() + QLatin1Char('.') + it.key(), it.value());
@@ -705,6 +710,11 @@ protected:
                 continue;
             QStringList fora = o.semMarcador;
             fora << o.iguais.keys();
+            // A known fault named "TABELA.COLUNA" leaves that column of the other row as seeded too.
+            const QString prefixo = o.tabela.toUpper() + QLatin1Char('.');
+            for (const QString& f : caso().falhasConhecidas.keys())
+                if (f.startsWith(prefixo, Qt::CaseInsensitive))
+                    fora << f.mid(prefixo.size());
             const QList<ColunaDoCatalogo> dela = marcadasDe(o.tabela, o.campoId, o.colunas + o.lidas, fora);
             const qint64 outra = o.id(c(), id);
             const QVariantMap escritosNela = escreveKEm(o.tabela, o.campoId, dela, o.exigidas, outra, linha, primeiro);
