@@ -11,7 +11,9 @@
 #include "containers/CamposContainer.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/dados/Visitas.h"
+#include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
+#include "gate/frmRecTransVz.h"
 #include "shell/Sessao.h"
 
 #include <tuple>
@@ -80,14 +82,22 @@ qint64 unidadeDaEntradaNova(db::Connection& c, const QString& numero, int tipo, 
         .toLongLong();
 }
 
-// An open receipt pre-registration of the unit for the activity, brought by the carrier's truck.
-qint64 preCadastroDaEntradaNova(db::Connection& c, const QString& numero, qint64 cntrId, int tipo, int atividade, int transp,
-                                const QString& placa, const QString& cpf)
+// An open receipt pre-registration of the unit, of the kind and activity given, brought by the carrier's
+// truck, for the line, type, ship, port, terminal and client given (each may be null).
+struct PreCadastroNovo {
+    int tipo = 3, atividade = 1, transp = 0;
+    QString placa, cpf;
+    QVariant linha = {}, tipoCntr = {}, navio = {}, porto = {}, terminal = {}, cliente = {};
+    QVariant motorista = {}, bl = {}, viagem = {};
+};
+qint64 preCadastroDaEntradaNova(db::Connection& c, const QString& numero, qint64 cntrId, const PreCadastroNovo& p)
 {
     return c.scalar(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, ACTVY_ID, PRECAD_DATA, PRECAD_COMPLETED, PRECAD_CONTAINER, "
-                                   "CNTR_ID, TRANSP_ID, PRECAD_PLACA, PRECAD_RG, DEPOT_ID, PRE_STATUS, PRECAD_RECUSA) "
-                                   "VALUES (?, ?, ?, 'F', ?, ?, ?, ?, ?, 1, 'OK', 'F') RETURNING PRECAD_ID"),
-                    {tipo, atividade, QDateTime(QDate(2025, 1, 2), QTime(8, 0)), numero, cntrId, transp, placa, cpf})
+                                   "CNTR_ID, TRANSP_ID, PRECAD_PLACA, PRECAD_RG, DEPOT_ID, PRE_STATUS, PRECAD_RECUSA, PRECAD_AUTOR, ARM_ID, "
+                                   "TYPE_ID, NAV_ID, PORT_ID, TERM_ID, CLIENTE_ID, PRECAD_MOTOR, PRECAD_BL, VIAGEM) "
+                                   "VALUES (?, ?, ?, 'F', ?, ?, ?, ?, ?, 1, 'OK', 'F', 'T', ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                    {p.tipo, p.atividade, QDateTime(QDate(2025, 1, 2), QTime(8, 0)), numero, cntrId, p.transp, p.placa, p.cpf, p.linha,
+                     p.tipoCntr, p.navio, p.porto, p.terminal, p.cliente, p.motorista, p.bl, p.viagem})
         .toLongLong();
 }
 
@@ -111,12 +121,37 @@ LinhasIdaEVolta semeiaDescargasNovas(db::Connection& c)
                               "VALUES (?, ?, ?, 'D', ?, ?, ?, ?)"),
                {sche, numero, cntr, porto, linha, a ? QStringLiteral("SS-1") : QStringLiteral("SS-77"),
                 a ? QStringLiteral("DESCARGA A") : QStringLiteral("AVARIA NA PORTA")});
-        const qint64 pre = preCadastroDaEntradaNova(c, numero, cntr, 3, dados::kEntradaDescarga, transp, QString::fromLatin1(placa),
-                                                    QString::fromLatin1(cpf));
+        const qint64 pre = preCadastroDaEntradaNova(
+            c, numero, cntr, {.tipo = 3, .atividade = dados::kEntradaDescarga, .transp = transp, .placa = QString::fromLatin1(placa), .cpf = QString::fromLatin1(cpf)});
         (a ? l.a : l.b) = pre;
     }
     return l;
 }
+
+// The road transfer's and the import return's sources for units A and B: the unit's register row and
+// its pre-registration of the kind, naming the truck, the driver and what the kind pre-fills.
+LinhasIdaEVolta semeiaPreCadastrosNovos(db::Connection& c, int tipo, int atividade)
+{
+    semeiaCadastrosDasEntradasNovas(c);
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'IMP', 'IMPORTADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA IMPORTADORA')"));
+    LinhasIdaEVolta l;
+    for (auto [numero, tipoCntr, tara, linha, navio, porto, terminal, transp, cliente, placa, cpf, a] :
+         {std::tuple{kNvNumeroA, kNvTipoDry, 2200.5, kNvLinha, kNvNavio, kNvPorto, kNvTerminal, kNvTransp, 40, "ABC1D23", "12345678909", true},
+          std::tuple{kNvNumeroB, kNvTipoReefer, 3850.25, kNvLinhaB, kNvNavioB, kNvPortoB, kNvTerminalB, kNvTranspB, 41, "XYZ9A88",
+                     "11144477735", false}}) {
+        const qint64 cntr = unidadeDaEntradaNova(c, numero, tipoCntr, tara, 30480, QDate(2016, 7, 1));
+        (a ? l.a : l.b) = preCadastroDaEntradaNova(
+            c, numero, cntr,
+            {.tipo = tipo, .atividade = atividade, .transp = transp, .placa = QString::fromLatin1(placa), .cpf = QString::fromLatin1(cpf),
+             .linha = linha, .tipoCntr = tipoCntr, .navio = navio, .porto = porto, .terminal = terminal, .cliente = cliente,
+             .motorista = a ? QStringLiteral("JOSE DA SILVA") : QStringLiteral("MARIA DAS DORES"),
+             .bl = a ? QStringLiteral("BL-A01") : QStringLiteral("BL-B77"), .viagem = a ? QStringLiteral("012N") : QStringLiteral("77S")});
+    }
+    return l;
+}
+LinhasIdaEVolta semeiaTransferenciasNovas(db::Connection& c) { return semeiaPreCadastrosNovos(c, 4, dados::kEntradaTransferencia); }
+LinhasIdaEVolta semeiaDevolucoesImportacaoNovas(db::Connection& c) { return semeiaPreCadastrosNovos(c, 0, dados::kEntradaImportacao); }
 
 // A new gate-in shows the unit of pre-registration `id` as the clerk reaches it: its number typed and
 // the box left.
@@ -219,19 +254,20 @@ QStringList colunasDoPreCadastro()
             QStringLiteral("PRECAD_PLACA"), QStringLiteral("PRECAD_RG"), QStringLiteral("PRE_STATUS"), QStringLiteral("PRECAD_RECUSA")};
 }
 
-// The pre-registration's number, kind and state select it; its plate and CPF are held to their patterns by
+// The pre-registration's number, kind and state select it, its modality is a list's code; its plate and CPF are held to their patterns by
 // the plate and CPF checks the fill runs.
 const QStringList kSemMarcadorDoPreCadastro{QStringLiteral("PRECAD_CONTAINER"), QStringLiteral("PRECAD_TIPO"), QStringLiteral("PRECAD_PLACA"),
-                                            QStringLiteral("PRECAD_RG"), QStringLiteral("PRE_STATUS")};
+                                            QStringLiteral("PRECAD_RG"), QStringLiteral("PRE_STATUS"), QStringLiteral("PRECAD_MARCA")};
 
-// A new gate-in's row: the unit's pre-registration is the row shown; a save closes it.
+// A new gate-in's row: the unit's pre-registration is the row shown (`lidas`: what the kind's look-up
+// reads of it beside the shared columns); a save closes it.
 TelaIdaEVolta linhaEntradaNova(std::string nome, LinhasIdaEVolta (*semeia)(db::Connection&), QWidget* (*abre)(ContextoIdaEVolta&),
-                               QList<OutraLinhaIdaEVolta> outras, QString formulario)
+                               QList<OutraLinhaIdaEVolta> outras, QString formulario, const QStringList& lidas = {})
 {
     return {.nome = std::move(nome),
             .tabela = QStringLiteral("PRECADRECEB"),
             .campoId = QStringLiteral("PRECAD_ID"),
-            .colunas = colunasDoPreCadastro(),
+            .colunas = colunasDoPreCadastro() + lidas,
             // The gate-in closes the pre-registration it used.
             .reescritas = {QStringLiteral("PRECAD_COMPLETED")},
             .semeia = [semeia](ContextoIdaEVolta& x) { return semeia(x.c); },
@@ -258,6 +294,22 @@ const std::vector<TelaIdaEVolta>& telasEntradasNovas()
                                                   "gravação com a mensagem do banco")}};
             return t;
         }(),
+        // The driver's name is the one registered for the CPF.
+        linhaEntradaNova("TransferenciaNova", semeiaTransferenciasNovas, abreEntradaNova<frmRecTransVz>,
+                         {unidadeDaEntrada(), visitaDaEntrada(colunasDaVisitaNova({"SOLIC_SERV_IN", "CRUN_DOC_IN", "TERM_ID_IN"}))},
+                         QStringLiteral("frmRecTransVz"), {QStringLiteral("PRECAD_MOTOR")}),
+        [] {
+            TelaIdaEVolta t = linhaEntradaNova(
+                "DevolucaoImportacaoNova", semeiaDevolucoesImportacaoNovas, abreEntradaNova<frmRecDescImpNew>,
+                {unidadeDaEntrada(),
+                 visitaDaEntrada(colunasDaVisitaNova({"NAV_ID_IN", "VIAGEM_IN", "CLIENTE_ID_IN", "CRUN_BL", "PORT_ID_IN", "CRUN_MARCA_IN"}))},
+                QStringLiteral("frmRecDescImpNew"),
+                {QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_BL"), QStringLiteral("VIAGEM"), QStringLiteral("OVER_DATA"),
+                 QStringLiteral("PRECAD_MARCA"), QStringLiteral("PRECAD_OFF_HIRE")});
+            // Unit A's line asks for the bill of lading.
+            t.exigidas = {QStringLiteral("PRECAD_BL")};
+            return t;
+        }(),
     };
     return r;
 }
@@ -272,6 +324,8 @@ const CopiaDaEntrada kCopiasDasEntradas[] = {
     {"DescargaNova", QStringLiteral("OBS_IN"), QStringLiteral("SCHE_CNTR.SCHE_OBS")},
     {"DescargaNova", QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("SCHE_CNTR.SCHE_SOLSERV")},
     {"DescargaNova", QStringLiteral("VIAGEM_IN"), QStringLiteral("SCHEDULE.SCHE_VIAGEM")},
+    {"DevolucaoImportacaoNova", QStringLiteral("CRUN_BL"), QStringLiteral("PRECAD_BL")},
+    {"DevolucaoImportacaoNova", QStringLiteral("VIAGEM_IN"), QStringLiteral("VIAGEM")},
 };
 
 class IdaEVoltaEntradasNovasCatalogo : public IdaEVoltaEntradasNovas {};
