@@ -14,6 +14,7 @@
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
+#include "gate/frmRecVzExp.h"
 #include "shell/Sessao.h"
 
 #include <tuple>
@@ -153,6 +154,51 @@ LinhasIdaEVolta semeiaPreCadastrosNovos(db::Connection& c, int tipo, int ativida
 LinhasIdaEVolta semeiaTransferenciasNovas(db::Connection& c) { return semeiaPreCadastrosNovos(c, 4, dados::kEntradaTransferencia); }
 LinhasIdaEVolta semeiaDevolucoesImportacaoNovas(db::Connection& c) { return semeiaPreCadastrosNovos(c, 0, dados::kEntradaImportacao); }
 
+// The export return's sources for units A and B: each unit left by an export release on a booking of
+// its line (exporter, carrier, ship, voyage and service request its own), and an export-return
+// pre-registration brings it back on the carrier's truck.
+LinhasIdaEVolta semeiaDevolucoesExportacaoNovas(db::Connection& c)
+{
+    semeiaCadastrosDasEntradasNovas(c);
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'EXP', 'EXPORTADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA EXPORTADORA')"));
+    LinhasIdaEVolta l;
+    for (auto [numero, tipoCntr, tara, linha, navio, transp, cliente, booking, placa, cpf, a] :
+         {std::tuple{kNvNumeroA, kNvTipoDry, 2200.5, kNvLinha, kNvNavio, kNvTransp, 40, 91, "ABC1D23", "12345678909", true},
+          std::tuple{kNvNumeroB, kNvTipoReefer, 3850.25, kNvLinhaB, kNvNavioB, kNvTranspB, 41, 92, "XYZ9A88", "11144477735", false}}) {
+        const qint64 cntr = unidadeDaEntradaNova(c, numero, tipoCntr, tara, 30480, QDate(2016, 7, 1));
+        c.exec(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, BKG_TIPO, ARM_ID, NAV_ID, CLIENTE_ID) VALUES (?, ?, 0, ?, ?, ?)"),
+               {booking, a ? QStringLiteral("MSCEX001") : QStringLiteral("HLCEX002"), linha, navio, cliente});
+        c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                              "VALUES (?, ?, 1, 5, 1, 4)"),
+               {booking, tipoCntr});
+        (a ? l.a : l.b) =
+            c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT, ARM_ID, ARM_ID_OUT, "
+                                    "DEPOT_ID, DATA_IN, DATA_OUT, TRANSP_ID_IN, TRANSP_ID_OUT, NAV_ID_OUT, VIAGEM_OUT, CLIENTE_ID_OUT, BKG_ID, "
+                                    "SOLIC_SERV_IN, PLACA_IN, MOTOR_IN, CRUN_INTER_IN, CRUN_STATUS) "
+                                    "VALUES (?, ?, 'T', 1, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'OK') RETURNING CRUN_ID"),
+                     {numero, cntr, dados::kSaidaExportacao, linha, linha, QDateTime(QDate(2025, 1, 5), QTime(9, 0)),
+                      QDateTime(QDate(2025, 1, 20), QTime(15, 0)), transp, transp, navio, a ? QStringLiteral("045W") : QStringLiteral("77E"),
+                      cliente, booking, a ? QStringLiteral("SS-1") : QStringLiteral("SS-77"), QString::fromLatin1(placa),
+                      a ? QStringLiteral("JOSE DA SILVA") : QStringLiteral("MARIA DAS DORES"), a ? 7 : 8})
+                .toLongLong();
+        preCadastroDaEntradaNova(c, numero, cntr,
+                                 {.tipo = 1, .atividade = dados::kEntradaExportacao, .transp = transp, .placa = QString::fromLatin1(placa),
+                                  .cpf = QString::fromLatin1(cpf), .linha = linha, .tipoCntr = tipoCntr, .navio = navio, .cliente = cliente});
+    }
+    return l;
+}
+
+// The export return shows the unit of released visit `id`: its number typed and the box left.
+QWidget* mostraUnidadeDaVisita(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
+{
+    const QString numero = x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString();
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
+    processa();
+    return tela;
+}
+
 // A new gate-in shows the unit of pre-registration `id` as the clerk reaches it: its number typed and
 // the box left.
 QWidget* mostraUnidadeDoPreCadastro(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
@@ -279,6 +325,46 @@ TelaIdaEVolta linhaEntradaNova(std::string nome, LinhasIdaEVolta (*semeia)(db::C
             .limpaAoGravar = true};
 }
 
+// The export return of a unit that left by an export release: the released visit is the row shown
+// (it is read, not written); the new visit comes after it.
+TelaIdaEVolta linhaDevolucaoExportacaoNova()
+{
+    const auto novaVisita = [](db::Connection& c, qint64 saida) {
+        return c.scalar(QStringLiteral("SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CRUN_ID > ? AND CRUN_NUMERO = "
+                                       "(SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?)"),
+                        {saida, saida})
+            .toLongLong();
+    };
+    OutraLinhaIdaEVolta visita = visitaDaEntrada(
+        colunasDaVisitaNova({"NAV_ID_IN", "VIAGEM_IN", "CLIENTE_ID_IN", "SOLIC_SERV_IN", "BKG_ID_CANCEL", "BKG_NUM_CANCEL"}));
+    visita.id = novaVisita;
+    OutraLinhaIdaEVolta unidade = unidadeDaEntrada();
+    unidade.id = [](db::Connection& c, qint64 saida) {
+        return c.scalar(QStringLiteral("SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {saida}).toLongLong();
+    };
+    return {.nome = "DevolucaoExportacaoNova",
+            .tabela = QStringLiteral("CNTR_RUN"),
+            .campoId = QStringLiteral("CRUN_ID"),
+            .colunas = {QStringLiteral("VIAGEM_OUT"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("BKG_ID"), QStringLiteral("CLIENTE_ID_OUT"),
+                        QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("NAV_ID_OUT"), QStringLiteral("CRUN_HANDLING_IN"),
+                        QStringLiteral("DATA_OUT"), QStringLiteral("ACTVY_ID_OUT")},
+            .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesExportacaoNovas(x.c); },
+            .abre = abreEntradaNova<frmRecVzExp>,
+            .mostra = mostraUnidadeDaVisita,
+            .outrasLinhas = {unidade, visita},
+            .lidas = {QStringLiteral("CRUN_NUMERO"), QStringLiteral("CRUN_COMPLETED"), QStringLiteral("ACTVY_ID_IN"), QStringLiteral("BKG_ID_CANCEL"),
+                      QStringLiteral("BKG_NUM_CANCEL"), QStringLiteral("PRECAD_ID_IN"), QStringLiteral("VIAGEM_IN"), QStringLiteral("OBS_IN"),
+                      QStringLiteral("CRUN_INTER_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("DATA_IN"),
+                      QStringLiteral("ARM_ID"), QStringLiteral("DEPOT_ID"), QStringLiteral("CNTR_ID")},
+            // The number the look-up finds it by, the activities that decide the kind of entry, the ids of
+            // other rows (booking, pre-registration, unit, line) and the truck's plate and driver.
+            .semMarcador = {QStringLiteral("CRUN_NUMERO"), QStringLiteral("ACTVY_ID_IN"), QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("BKG_ID"),
+                            QStringLiteral("BKG_ID_CANCEL"), QStringLiteral("PRECAD_ID_IN"), QStringLiteral("CNTR_ID"), QStringLiteral("ARM_ID"),
+                            QStringLiteral("DEPOT_ID"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN")},
+            .formularios = {QStringLiteral("frmRecVzExp")},
+            .limpaAoGravar = true};
+}
+
 const std::vector<TelaIdaEVolta>& telasEntradasNovas()
 {
     static const std::vector<TelaIdaEVolta> r{
@@ -310,6 +396,7 @@ const std::vector<TelaIdaEVolta>& telasEntradasNovas()
             t.exigidas = {QStringLiteral("PRECAD_BL")};
             return t;
         }(),
+        linhaDevolucaoExportacaoNova(),
     };
     return r;
 }
@@ -326,6 +413,8 @@ const CopiaDaEntrada kCopiasDasEntradas[] = {
     {"DescargaNova", QStringLiteral("VIAGEM_IN"), QStringLiteral("SCHEDULE.SCHE_VIAGEM")},
     {"DevolucaoImportacaoNova", QStringLiteral("CRUN_BL"), QStringLiteral("PRECAD_BL")},
     {"DevolucaoImportacaoNova", QStringLiteral("VIAGEM_IN"), QStringLiteral("VIAGEM")},
+    {"DevolucaoExportacaoNova", QStringLiteral("VIAGEM_IN"), QStringLiteral("VIAGEM_OUT")},
+    {"DevolucaoExportacaoNova", QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("SOLIC_SERV_IN")},
 };
 
 class IdaEVoltaEntradasNovasCatalogo : public IdaEVoltaEntradasNovas {};
