@@ -319,7 +319,9 @@ void frmRecVzExp::conferePlaca()
     // null one leaves the box.
     constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     mostraCodigos(novaLinha, {{navio_, p->navCode}, {cliente_, p->clienteCode}});
-    preenchimento_->preenche(txtViagem, opcional(p->viagem), novaLinha);
+    // A pre-registration without a voyage leaves the one the cancelled release showed for this unit.
+    if (p->viagem)
+        preenchimento_->preenche(txtViagem, *p->viagem, novaLinha);
     preenchimento_->preenche(deposito_, codigoLido(p->depotCode), novaLinha);
 }
 

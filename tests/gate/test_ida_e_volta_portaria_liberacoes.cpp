@@ -276,7 +276,7 @@ QList<OutraLinhaIdaEVolta> fontesDoEmbarque()
          .marcada = true,
          .exigidas = nomesLnv({"SCHE_EXP_LACRE_PORTA"}),
          // The release takes the unit off the schedule.
-         .removidaAoGravar = true,
+         .fonte = true,
          .copiadas = {{QStringLiteral("SCHE_EXP_LACRE_PORTA"), QStringLiteral("LACRE_PORTA")}}},
         {.tabela = QStringLiteral("SCHEDULE_EXP"),
          .campoId = QStringLiteral("SCHE_EXP_ID"),
@@ -285,7 +285,7 @@ QList<OutraLinhaIdaEVolta> fontesDoEmbarque()
          .marcada = true,
          .exigidas = nomesLnv({"SCHE_EXP_VIAGEM"}),
          // The schedule goes with its last unit.
-         .removidaAoGravar = true,
+         .fonte = true,
          .copiadas = {{QStringLiteral("SCHE_EXP_VIAGEM"), QStringLiteral("VIAGEM_OUT")}}},
     };
 }

@@ -105,13 +105,13 @@ struct OutraLinhaIdaEVolta {
     QStringList semMarcador = {};
     QStringList exigidas = {};
     QMap<QString, QString> iguais = {};
-    // The save removes the row (a unit's schedule entry once it leaves): marked like the others, but not
-    // compared afterwards nor put back.
-    bool removidaAoGravar = false;
     // The reverse of `iguais`, for a row a new row is pre-filled from: by this row's column, the screen's
     // row's column the save copies its value into; row K1 gives the screen's row this row's marker there,
     // so that a) and b) see it arrive whole. Rows copying into one column are given one marker.
     QMap<QString, QString> copiadas = {};
+    // A row the look-up only reads to pre-fill a new one (a discharge list's row, a schedule), which the
+    // save may remove: the K rows mark it, check a) reads it, and no check compares it.
+    bool fonte = false;
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -175,8 +175,8 @@ struct TelaIdaEVolta {
     QStringList exigidas = {};
     // Columns the save writes with another column's value: row K1 gives them that column's marker.
     QMap<QString, QString> iguais = {};
-    // Faults the rows built from the catalogue find and that are not mended yet, by column: the column
-    // keeps its seeded value, every other is checked, and the check then ends as skipped naming the
+    // Faults the rows built from the catalogue find and that are not mended yet, by column (a column of
+    // a row of `outrasLinhas` as "TABELA.COLUNA"): the column keeps its seeded value, every other is checked, and the check then ends as skipped naming the
     // fault (never as a pass).
     QMap<QString, QString> falhasConhecidas = {};
     // The columns of the save's log row (LOGS_TALVIK) that the screen's rule fills from a stored value
@@ -434,7 +434,7 @@ protected:
     {
         QVariantMap m;
         for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
-            if (o.removidaAoGravar)
+            if (o.fonte)
                 continue;
             const QVariantMap v = leDe(o.tabela, o.campoId, o.colunas, o.id(c(), a));
             for (auto it = v.constBegin(); it != v.constEnd(); ++it)
@@ -714,6 +714,11 @@ protected:
                 continue;
             QStringList fora = o.semMarcador;
             fora << o.iguais.keys();
+            // A known fault named "TABELA.COLUNA" leaves that column of the other row as seeded too.
+            const QString prefixo = o.tabela.toUpper() + QLatin1Char('.');
+            for (const QString& f : caso().falhasConhecidas.keys())
+                if (f.startsWith(prefixo, Qt::CaseInsensitive))
+                    fora << f.mid(prefixo.size());
             const QList<ColunaDoCatalogo> dela = marcadasDe(o.tabela, o.campoId, o.colunas + o.lidas, fora);
             const qint64 outra = o.id(c(), id);
             const QVariantMap escritosNela = escreveKEm(o.tabela, o.campoId, dela, o.exigidas, outra, linha, primeiro);
