@@ -246,7 +246,10 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
     constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     Preenchimento& f = *preenchimento_;
     f.preenche(armador_, opcional(l->armCode), novaLinha);
-    f.preenche(txtObs, opcional(l->observacao), novaLinha);
+    // The list's remark column is wider than the visit's: the box shows what the visit can hold, so the
+    // save writes what the clerk sees instead of failing on a longer remark.
+    constexpr int kLarguraObsIn = 400;
+    f.preenche(txtObs, opcional(l->observacao ? std::optional<QString>(l->observacao->left(kLarguraObsIn)) : std::nullopt), novaLinha);
     f.preenche(txtViagem, opcional(l->viagem), novaLinha);
     f.preenche(porto_, opcional(l->portCode), novaLinha);
     f.preenche(navio_, opcional(l->navCode), novaLinha);

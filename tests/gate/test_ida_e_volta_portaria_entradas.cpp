@@ -375,9 +375,6 @@ const std::vector<TelaIdaEVolta>& telasEntradasNovas()
                                                                                      "TERM_ID_IN"})),
                                                 linhaDaDescarga(), scheduleDaDescarga()},
                                                QStringLiteral("frmRecDescVazios"));
-            t.falhasConhecidas = {{QStringLiteral("SCHE_CNTR.SCHE_OBS"),
-                                   QStringLiteral("a observação da lista de descarga (500) não cabe em OBS_IN (400): o PostgreSQL recusa a "
-                                                  "gravação com a mensagem do banco")}};
             return t;
         }(),
         // The driver's name is the one registered for the CPF.
@@ -406,9 +403,10 @@ const std::vector<TelaIdaEVolta>& telasEntradasNovas()
 struct CopiaDaEntrada {
     std::string tela;
     QString coluna, origem;
+    int largura = 0;  // the visit's column is narrower than the source: what it holds of it
 };
 const CopiaDaEntrada kCopiasDasEntradas[] = {
-    {"DescargaNova", QStringLiteral("OBS_IN"), QStringLiteral("SCHE_CNTR.SCHE_OBS")},
+    {"DescargaNova", QStringLiteral("OBS_IN"), QStringLiteral("SCHE_CNTR.SCHE_OBS"), 400},
     {"DescargaNova", QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("SCHE_CNTR.SCHE_SOLSERV")},
     {"DescargaNova", QStringLiteral("VIAGEM_IN"), QStringLiteral("SCHEDULE.SCHE_VIAGEM")},
     {"DevolucaoImportacaoNova", QStringLiteral("CRUN_BL"), QStringLiteral("PRECAD_BL")},
@@ -441,7 +439,8 @@ TEST_P(IdaEVoltaEntradasNovasCatalogo, PreenchidoDaOrigemChegaInteiroNaVisita)
             continue;
         ASSERT_TRUE(k1.contains(cp.origem)) << cp.origem.toStdString() << " não foi marcada";
         const QVariant guardado = c().scalar(QStringLiteral("SELECT %1 FROM CNTR_RUN WHERE CRUN_ID = ?").arg(cp.coluna), {visita});
-        EXPECT_EQ(guardado.toString(), k1.value(cp.origem).toString());
+        const QString origem = k1.value(cp.origem).toString();
+        EXPECT_EQ(guardado.toString(), cp.largura > 0 ? origem.left(cp.largura) : origem);
     }
     if (!alguma)
         GTEST_SKIP() << "a tela não copia valor de origem para a visita";

@@ -105,13 +105,13 @@ struct OutraLinhaIdaEVolta {
     QStringList semMarcador = {};
     QStringList exigidas = {};
     QMap<QString, QString> iguais = {};
+    // A row the look-up only reads to pre-fill a new one (a discharge list's row, a schedule), which the
+    // save may remove: the K rows mark it, check a) reads it, and no check compares it.
+    bool fonte = false;
     // The reverse of `iguais`, for a row a new row is pre-filled from: by this row's column, the screen's
     // row's column the save copies its value into; row K1 gives the screen's row this row's marker there,
     // so that a) and b) see it arrive whole. Rows copying into one column are given one marker.
     QMap<QString, QString> copiadas = {};
-    // A row the look-up only reads to pre-fill a new one (a discharge list's row, a schedule), which the
-    // save may remove: the K rows mark it, check a) reads it, and no check compares it.
-    bool fonte = false;
 };
 
 // The texts every number box is tried with, and every date and hour box.
