@@ -1,0 +1,278 @@
+// New leasing releases through the round trip built from the database's catalogue
+// (tests/support/IdaEVolta.h): a unit standing in the depot released on its truck's pre-registration,
+// typed after another unit and truck whose visit and pre-registration hold a marker in every column the
+// look-up reads. Nothing of the truck or unit shown before reaches the save, a pre-filled driver's name
+// arrives whole, and Gravar twice is not refused.
+
+#include "support/IdaEVolta.h"
+#include "support/Tela.h"
+
+#include "common/Teclado.h"
+#include "common/Validadores.h"
+#include "gate/FormulariosPortaria.h"
+#include "gate/dados/Visitas.h"
+#include "gate/frmLibVenda.h"
+#include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
+#include "gate/frmLibVzSubLeasing.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace qv::test {
+namespace liberacoes_leasing_novas {
+
+class IdaEVoltaLiberacaoLeasingNova : public IdaEVolta {
+protected:
+    void preparaTela() override
+    {
+        instalaConvencoesTeclado();
+        sessao() = Sessao{};
+        sessao().UsuarioLogin = QStringLiteral("CLERK");
+        sessao().DepotId = 1;
+        sessao().AcessoId = -1;
+        sessao().UsuarioMaster = true;
+        registraFormulariosPortaria();
+    }
+
+    // A new release has no stored release to come back as it was: what it copies from the stored rows
+    // is checked instead, the driver's name (the register's, over the pre-registration's) arriving whole.
+    void confereMarcadoresVoltam()
+    {
+        const QVariantMap k1 = escreveK(linhas_.a, LinhaK::K1);
+        const QString motorista = k1.value(QStringLiteral("MOTORISTAS.MOTO_NOME")).toString();
+        ASSERT_FALSE(motorista.isEmpty());
+        abre();
+        mostra(linhas_.a);
+        ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(c().scalar(QStringLiteral("SELECT MOTOR_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {linhas_.a}).toString(), motorista);
+    }
+};
+
+constexpr int kLinhaA = 3, kLinhaB = 4, kLessorA = 8, kLessorB = 9, kCompradorA = 40, kCompradorB = 41, kTipoDry = 501;
+const QString kNumeroA = QStringLiteral("MSCU123456") + QString::number(DigitoCntr(QStringLiteral("MSCU123456")));
+const QString kNumeroB = QStringLiteral("TCLU765432") + QString::number(DigitoCntr(QStringLiteral("TCLU765432")));
+const QString kPlacaA = QStringLiteral("ABC1D23"), kPlacaB = QStringLiteral("XYZ9A88");
+
+// The truck that comes for a unit: A's plate for A's visit, B's for B's.
+QString placaDaVisita(db::Connection& c, qint64 crunId)
+{
+    return c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toString() == kNumeroA ? kPlacaA : kPlacaB;
+}
+
+qint64 preCadastroDaVisita(db::Connection& c, qint64 crunId)
+{
+    return c.scalar(QStringLiteral("SELECT MAX(PRECAD_ID) FROM PRECADASTRO WHERE PRECAD_PLACA = ?"), {placaDaVisita(c, crunId)}).toLongLong();
+}
+
+// What a leasing release's pre-registration is made of, for its kind.
+struct Liberacao {
+    QString tipoPreCadastro;   // OFF, ONH, SUL, VEN
+    int bkgTipo = 4;           // the booking's kind (none for the on-hire's reservation)
+    bool reserva = false;      // the truck comes for an on-hire reservation: the unit is the lessor's
+    QString status = QStringLiteral("OK");   // the unit's status the release takes
+};
+
+// The registers, two units standing in the depot (A of line MSC, B of line HLC) and, for each, a truck
+// pre-registered for the release with its booking (or reservation), carrier, terminal and driver.
+LinhasIdaEVolta semeiaLiberacoesNovas(db::Connection& c, const Liberacao& lib)
+{
+    c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = 41"));
+    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'DEPOT SANTOS', 1)"));
+    for (auto [id, code, nome, tipo] : {std::tuple{kLinhaA, "MSC", "MEDITERRANEAN", "A"}, std::tuple{kLinhaB, "HLC", "HAPAG", "A"},
+                                        std::tuple{kLessorA, "TEX", "TEXTAINER", "L"}, std::tuple{kLessorB, "TRI", "TRITON", "L"}})
+        c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, ?, ?, ?, 'T')"),
+               {id, QString::fromLatin1(code), QString::fromLatin1(nome), QString::fromLatin1(tipo)});
+    // The lessors give an on-hire reservation its days.
+    c.exec(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = 10 WHERE ARM_TYPE = 'L'"));
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                          "(?, '22G1', 'DRY VAN 20 PES', 'DRY 20', 20, 'S')"),
+           {kTipoDry});
+    c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (10, 'RAP', 'TRANSPORTES RAPIDO')"));
+    c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (11, 'LEN', 'TRANSPORTES LENTO')"));
+    c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (20, '12345678909', '12345678909', 'JOSE DA SILVA')"));
+    c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (21, '11144477735', '11144477735', 'MARIA DAS DORES')"));
+    c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (33, 'BTP', 'BRASIL TERMINAL')"));
+    c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (34, 'DPW', 'DP WORLD')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'CMP', 'COMPRADORA')"), {kCompradorA});
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'OUT', 'OUTRA COMPRADORA')"), {kCompradorB});
+    const QDateTime agora = c.agoraServidor();
+    LinhasIdaEVolta l;
+    struct Lado {
+        qint64* crun;
+        QString numero, placa, cpf, motorista, doc;
+        int linha, lessor, cliente, transp, terminal;
+    };
+    for (const Lado& s : {Lado{&l.a, kNumeroA, kPlacaA, QStringLiteral("12345678909"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("DOC-A1"),
+                               kLinhaA, kLessorA, kCompradorA, 10, 33},
+                          Lado{&l.b, kNumeroB, kPlacaB, QStringLiteral("11144477735"), QStringLiteral("MARIA DAS DORES"), QStringLiteral("DOC-B2"),
+                               kLinhaB, kLessorB, kCompradorB, 11, 34}}) {
+        const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA, CNTR_PAYLOAD) VALUES (?, ?, 2200, 30480) "
+                                                    "RETURNING CNTR_ID"),
+                                     {s.numero, kTipoDry})
+                                .toLongLong();
+        *s.crun = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, DATA_IN, "
+                                          "CRUN_STATUS, TERM_ID_IN) VALUES (?, ?, 'F', 1, ?, 1, ?, ?, ?) RETURNING CRUN_ID"),
+                           {s.numero, cntr, lib.reserva ? s.lessor : s.linha, agora.addDays(-1), lib.status, s.terminal})
+                      .toLongLong();
+        QVariant bkgId, onhireId;
+        if (lib.reserva) {
+            onhireId = c.scalar(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ONHIRE_EXPIRE, ONHIRE_CONTRATO, ARM_ID, LEAS_ID) "
+                                               "VALUES (?, ?, ?, 'CTR-9', ?, ?) RETURNING ONHIRE_ID"),
+                                {s.doc, agora.date().addDays(-5), agora.date().addDays(30), s.linha, s.lessor});
+            c.exec(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSAIDO, ONHIRE_CT_QTDSALDO) "
+                                  "VALUES (?, ?, 5, 0, 5)"),
+                   {onhireId, kTipoDry});
+            c.exec(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) VALUES (?, ?)"), {onhireId, *s.crun});
+        } else {
+            bkgId = c.scalar(QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, ARM_ID, CLIENTE_ID) VALUES (?, ?, ?, ?) RETURNING BKG_ID"),
+                             {s.doc, lib.bkgTipo, s.linha, s.cliente});
+            c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                  "VALUES (?, ?, 1, 5, 0, 5)"),
+                   {bkgId, kTipoDry});
+        }
+        c.exec(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, ONHIRE_ID, TYPE_ID, TRANSP_ID, "
+                              "DEPOT_ID, TERM_ID, PRECAD_PLACA, PRECAD_MOTOR, PRECAD_RG) VALUES (?, 'F', ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
+               {lib.tipoPreCadastro, agora.addSecs(-3600), bkgId, onhireId, kTipoDry, s.transp, s.terminal, s.placa, s.motorista, s.cpf});
+    }
+    return l;
+}
+
+// The driver pre-registered for the unit's truck, in the drivers' register.
+qint64 motoristaDaVisita(db::Connection& c, qint64 crunId)
+{
+    return placaDaVisita(c, crunId) == kPlacaA ? 20 : 21;
+}
+
+template <class Form>
+QWidget* abreLiberacao(ContextoIdaEVolta&)
+{
+    auto* f = new Form;
+    mostra(f);
+    return f;
+}
+
+// The clerk types the unit and its truck's plate, then what the release asks beside the
+// pre-registration (`digitaMais`).
+QWidget* mostraUnidadeEPlaca(ContextoIdaEVolta& x, QWidget* tela, qint64 id, const std::function<void(QWidget*, qint64)>& digitaMais)
+{
+    const QString numero = x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString();
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
+    processa();
+    digita(tela, QStringLiteral("txtPlaca"), placaDaVisita(x.c, id));
+    tecla(tela, QStringLiteral("txtPlaca"), Qt::Key_Tab);
+    processa();
+    // The release asks for the driver's name: the clerk types one where neither row brought it.
+    if (acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->text().trimmed().isEmpty()) {
+        digita(tela, QStringLiteral("txtMotorista"), QStringLiteral("MOTORISTA DIGITADO"));
+        tecla(tela, QStringLiteral("txtMotorista"), Qt::Key_Tab);
+    }
+    if (digitaMais)
+        digitaMais(tela, id);
+    processa();
+    return tela;
+}
+
+void gravaSemReciboNova(ContextoIdaEVolta&, QWidget* editor)
+{
+    acha<QCheckBox>(editor, QStringLiteral("chkImpress"))->setChecked(false);
+    clica(editor, QStringLiteral("cmdGravar"));
+}
+
+QStringList nomes(std::initializer_list<const char*> lista)
+{
+    QStringList r;
+    for (const char* n : lista)
+        r << QString::fromLatin1(n);
+    return r;
+}
+
+// The gate-out columns a leasing release writes on the unit's visit.
+QStringList colunasDaLiberacaoNova()
+{
+    return nomes({"ACTVY_ID_OUT", "DATA_OUT", "OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "TRANSP_ID_OUT", "SOLIC_SERV_OUT",
+                  "CRUN_HANDLING_OUT", "LACRE_PORTA", "LACRE_MAQUINA", "TERM_ID_OUT", "ARM_ID_OUT", "BKG_ID", "LEAS_ID_OUT", "CLIENTE_ID_OUT",
+                  "CRUN_INTER_OUT", "CRUN_RG_OUT", "PRECAD_ID_OUT", "ONHIRE_ID", "ONHIRE_BOOKING", "CRUN_DOC_OUT", "DATA_OUT_ATUA"});
+}
+
+TelaIdaEVolta linhaLiberacaoNova(std::string nome, const Liberacao& lib, QWidget* (*abre)(ContextoIdaEVolta&), QString formulario,
+                                 std::function<void(QWidget*, qint64)> digitaMais = {})
+{
+    return {.nome = std::move(nome),
+            .tabela = QStringLiteral("CNTR_RUN"),
+            .campoId = QStringLiteral("CRUN_ID"),
+            .colunas = colunasDaLiberacaoNova(),
+            // The gate-out stamp is the server's clock.
+            .reescritas = nomes({"DATA_OUT_ATUA"}),
+            .semeia = [lib](ContextoIdaEVolta& x) { return semeiaLiberacoesNovas(x.c, lib); },
+            .abre = abre,
+            .mostra = [digitaMais](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*) { return mostraUnidadeEPlaca(x, tela, id, digitaMais); },
+            .grava = gravaSemReciboNova,
+            .outrasLinhas = {{.tabela = QStringLiteral("PRECADASTRO"),
+                              .campoId = QStringLiteral("PRECAD_ID"),
+                              .colunas = nomes({"PRECAD_COMPLETED"}),
+                              .id = preCadastroDaVisita,
+                              .marcada = true,
+                              // The look-up reads the driver, his CPF and the truck's moment.
+                              .lidas = nomes({"PRECAD_MOTOR", "PRECAD_RG", "PRECAD_DATA"}),
+                              // The plate is how the truck is found, the kind which release it is for, the CPF one the
+                              // driver check accepts; the others are ids of other rows.
+                              .semMarcador = nomes({"PRECAD_PLACA", "PRECAD_TIPO", "PRECAD_RG", "BKG_ID", "ONHIRE_ID", "AG_ID",
+                                                    "SCHE_EXP_ID"}),
+                              // The release refuses a truck pre-registered after it: the moment stays.
+                              .exigidas = nomes({"PRECAD_DATA"})},
+                             // The driver check names the driver of the CPF from the register.
+                             {.tabela = QStringLiteral("MOTORISTAS"),
+                              .campoId = QStringLiteral("MOTO_ID"),
+                              .colunas = nomes({"MOTO_NOME"}),
+                              .id = motoristaDaVisita,
+                              .marcada = true}},
+            // What the look-up of a unit standing in the depot reads of its visit: the entry, the line,
+            // the gate-out boxes an earlier release of another kind would have filled.
+            .lidas = nomes({"DATA_IN", "ARM_ID", "CRUN_STATUS", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"}),
+            // The number is how the unit is found; the activity and the interchange number are the
+            // release's own codes; the visit's status is one of the status list.
+            .semMarcador = nomes({"CRUN_NUMERO", "ACTVY_ID_OUT", "CRUN_INTER_OUT", "CRUN_STATUS", "ARM_ID", "ARM_ID_OUT", "BKG_ID",
+                                  "ONHIRE_ID", "PRECAD_ID_OUT", "DATA_OUT", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"}),
+            // The release is compared with the entry.
+            .exigidas = nomes({"DATA_IN"}),
+            .formularios = {formulario},
+            .limpaAoGravar = true};
+}
+
+std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
+{
+    const auto lessor = [](QWidget* tela, qint64) {
+        digita(tela, QStringLiteral("txtLeasing"), QStringLiteral("TEX"));
+        tecla(tela, QStringLiteral("txtLeasing"), Qt::Key_Tab);
+    };
+    const auto locatario = [](QWidget* tela, qint64) {
+        digita(tela, QStringLiteral("txtCodArm"), QStringLiteral("TEX"));
+        tecla(tela, QStringLiteral("txtCodArm"), Qt::Key_Tab);
+    };
+    // The on-hire release asks for the terminal's seal, of six characters at least.
+    const auto lacre = [](QWidget* tela, qint64) {
+        digita(tela, QStringLiteral("txtLacreTerm"), QStringLiteral("LT-100"));
+        tecla(tela, QStringLiteral("txtLacreTerm"), Qt::Key_Tab);
+    };
+    return {linhaLiberacaoNova("OffHireSaidaNova", {.tipoPreCadastro = QStringLiteral("OFF"), .bkgTipo = 4}, abreLiberacao<frmLibVzOffHire>,
+                               QStringLiteral("frmLibVzOffHire"), lessor),
+            linhaLiberacaoNova("OnHireSaidaNova", {.tipoPreCadastro = QStringLiteral("ONH"), .reserva = true}, abreLiberacao<frmLibVzOnHire>,
+                               QStringLiteral("frmLibVzOnHire"), lacre),
+            linhaLiberacaoNova("SubLeasingNova", {.tipoPreCadastro = QStringLiteral("SUL"), .bkgTipo = 2}, abreLiberacao<frmLibVzSubLeasing>,
+                               QStringLiteral("frmLibVzSubLeasing"), locatario),
+            linhaLiberacaoNova("VendaNova", {.tipoPreCadastro = QStringLiteral("VEN"), .bkgTipo = 3, .status = QStringLiteral("VD")}, abreLiberacao<frmLibVenda>,
+                               QStringLiteral("frmLibVenda"))};
+}
+
+QV_IDA_E_VOLTA_CATALOGO(IdaEVoltaLiberacaoLeasingNova)
+
+INSTANTIATE_TEST_SUITE_P(PortariaLeasingNovas, IdaEVoltaLiberacaoLeasingNova,
+                         ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                                            ::testing::ValuesIn(liberacoesLeasingNovas())),
+                         nomeIdaEVolta);
+
+}  // namespace liberacoes_leasing_novas
+}  // namespace qv::test
