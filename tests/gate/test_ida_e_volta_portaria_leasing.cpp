@@ -10,10 +10,12 @@
 #include "common/Teclado.h"
 #include "common/Validadores.h"
 #include "gate/FormulariosPortaria.h"
+#include "gate/dados/SaidaLocacao.h"
 #include "gate/dados/Visitas.h"
 #include "gate/frmLibVenda.h"
 #include "gate/frmLibVzOffHire.h"
 #include "gate/frmLibVzOnHire.h"
+#include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzSubLeasing.h"
 #include "shell/Sessao.h"
 
@@ -145,6 +147,29 @@ qint64 motoristaDaVisita(db::Connection& c, qint64 crunId)
     return placaDaVisita(c, crunId) == kPlacaA ? 20 : 21;
 }
 
+// The rental release's units: as above, each leased under its own open contract of a renter in a
+// branch, whose booking the truck's rental pre-registration names, with the driver registered.
+LinhasIdaEVolta semeiaLocacoesNovas(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaLiberacoesNovas(c, {.tipoPreCadastro = dados::kPreCadLocacao, .bkgTipo = 1});
+    c.exec(QStringLiteral("INSERT INTO FILIAIS (FIL_ID, FIL_FANTASIA) VALUES (7, 'SANTOS')"));
+    const QDate hoje = c.agoraServidor().date();
+    for (auto [id, numero, cliente, linha, moto] : {std::tuple{l.a, "CTR-A100", kCompradorA, kLinhaA, 20},
+                                                    std::tuple{l.b, "CTR-B200", kCompradorB, kLinhaB, 21}}) {
+        const QString booking = c.scalar(QStringLiteral("SELECT B.BKG_NUMERO FROM PRECADASTRO P INNER JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                                        "WHERE P.PRECAD_ID = ?"),
+                                         {preCadastroDaVisita(c, id)})
+                                    .toString();
+        const qint64 ctt = c.scalar(QStringLiteral("INSERT INTO CONTRATO (CTT_CONTRATO, CTT_DT_INICIO, CTT_DT_FIM, CLIENTE_ID, ARM_ID, FIL_ID, "
+                                                   "BKG_NUMERO) VALUES (?, ?, ?, ?, ?, 7, ?) RETURNING CTT_ID"),
+                                    {QString::fromLatin1(numero), hoje.addMonths(-2), hoje.addMonths(6), cliente, linha, booking})
+                               .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO CONTRATO_ITEM (CTT_ID, CNTR_ID) SELECT ?, CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {ctt, id});
+        c.exec(QStringLiteral("UPDATE PRECADASTRO SET MOTO_ID = ? WHERE PRECAD_ID = ?"), {moto, preCadastroDaVisita(c, id)});
+    }
+    return l;
+}
+
 template <class Form>
 QWidget* abreLiberacao(ContextoIdaEVolta&)
 {
@@ -242,6 +267,25 @@ TelaIdaEVolta linhaLiberacaoNova(std::string nome, const Liberacao& lib, QWidget
             .limpaAoGravar = true};
 }
 
+// The rental release: the unit typed brings its contract, the plate its truck and driver; the clerk
+// gives the terminal's seal and the release moment (the look-up empties the moment).
+TelaIdaEVolta locacaoNova()
+{
+    TelaIdaEVolta t = linhaLiberacaoNova("LocacaoNova", {}, abreLiberacao<frmLibVzOnHireLocacao>, QStringLiteral("frmLibVzOnHireLocacao"),
+                                         [](QWidget* tela, qint64) {
+                                             digita(tela, QStringLiteral("txtLacreTerm"), QStringLiteral("LT-1000"));
+                                             tecla(tela, QStringLiteral("txtLacreTerm"), Qt::Key_Tab);
+                                             const QDateTime m = banco().agoraServidor().addSecs(-60);
+                                             acha<QLineEdit>(tela, QStringLiteral("rozDTPSaida"))->setText(m.toString(QStringLiteral("dd/MM/yyyy")));
+                                             acha<QLineEdit>(tela, QStringLiteral("rozHora"))->setText(m.toString(QStringLiteral("HH:mm")));
+                                         });
+    t.semeia = [](ContextoIdaEVolta& x) { return semeiaLocacoesNovas(x.c); };
+    // The rental writes its contract and the contract's booking on the visit.
+    t.colunas << QStringLiteral("CTT_ID_OUT");
+    t.semMarcador << QStringLiteral("CTT_ID_OUT");
+    return t;
+}
+
 std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
 {
     const auto lessor = [](QWidget* tela, qint64) {
@@ -263,6 +307,7 @@ std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
                                QStringLiteral("frmLibVzOnHire"), lacre),
             linhaLiberacaoNova("SubLeasingNova", {.tipoPreCadastro = QStringLiteral("SUL"), .bkgTipo = 2}, abreLiberacao<frmLibVzSubLeasing>,
                                QStringLiteral("frmLibVzSubLeasing"), locatario),
+            locacaoNova(),
             linhaLiberacaoNova("VendaNova", {.tipoPreCadastro = QStringLiteral("VEN"), .bkgTipo = 3, .status = QStringLiteral("VD")}, abreLiberacao<frmLibVenda>,
                                QStringLiteral("frmLibVenda"))};
 }
