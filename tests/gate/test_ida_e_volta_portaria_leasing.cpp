@@ -17,6 +17,7 @@
 #include "gate/frmLibVzOnHire.h"
 #include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzSubLeasing.h"
+#include "gate/frmRecVzOnHire.h"
 #include "shell/Sessao.h"
 
 #include <QCheckBox>
@@ -38,19 +39,48 @@ protected:
         registraFormulariosPortaria();
     }
 
-    // A new release has no stored release to come back as it was: what it copies from the stored rows
-    // is checked instead, the driver's name (the register's, over the pre-registration's) arriving whole.
-    void confereMarcadoresVoltam()
-    {
-        const QVariantMap k1 = escreveK(linhas_.a, LinhaK::K1);
-        const QString motorista = k1.value(QStringLiteral("MOTORISTAS.MOTO_NOME")).toString();
-        ASSERT_FALSE(motorista.isEmpty());
-        abre();
-        mostra(linhas_.a);
-        ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-        EXPECT_EQ(c().scalar(QStringLiteral("SELECT MOTOR_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {linhas_.a}).toString(), motorista);
-    }
+    // A new row has no stored one to come back as it was: what the save copies from the stored rows it
+    // read is checked instead, each arriving whole (the driver's name is the register's, over the
+    // pre-registration's).
+    void confereMarcadoresVoltam();
 };
+
+// Where a new row's save copies a stored value it read, by row: the K1 column (as escreveK names it)
+// and the query reading the copy for row A.
+struct Copia {
+    QString marcador, leitura;
+};
+const QMap<QString, QList<Copia>>& copiasDasNovas()
+{
+    static const QMap<QString, QList<Copia>> m{
+        {QStringLiteral("Liberacao"),
+         {{QStringLiteral("MOTORISTAS.MOTO_NOME"), QStringLiteral("SELECT MOTOR_OUT FROM CNTR_RUN WHERE CRUN_ID = ?")}}},
+        {QStringLiteral("Entrada"),
+         {{QStringLiteral("MOTORISTAS.MOTO_NOME"),
+           QStringLiteral("SELECT MOTOR_IN FROM CNTR_RUN WHERE CRUN_ID = (SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CNTR_ID = ?)")},
+          {QStringLiteral("CNTR_TARA"), QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?")}}},
+    };
+    return m;
+}
+
+void IdaEVoltaLiberacaoLeasingNova::confereMarcadoresVoltam()
+{
+    const QVariantMap k1 = escreveK(linhas_.a, LinhaK::K1);
+    abre();
+    mostra(linhas_.a);
+    ASSERT_TRUE(grava()) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    const QList<Copia> copias = copiasDasNovas().value(caso().tabela == QLatin1String("CONTAINER") ? QStringLiteral("Entrada") : QStringLiteral("Liberacao"));
+    ASSERT_FALSE(copias.isEmpty());
+    for (const Copia& cp : copias) {
+        const QVariant marcador = k1.value(cp.marcador);
+        ASSERT_TRUE(marcador.isValid()) << cp.marcador.toStdString() << " sem marcador";
+        const QVariant copia = c().scalar(cp.leitura, {linhas_.a});
+        if (marcador.metaType().id() == QMetaType::QString)
+            EXPECT_EQ(copia.toString(), marcador.toString()) << cp.marcador.toStdString();
+        else
+            EXPECT_NEAR(copia.toDouble(), marcador.toDouble(), 1e-9) << cp.marcador.toStdString();
+    }
+}
 
 constexpr int kLinhaA = 3, kLinhaB = 4, kLessorA = 8, kLessorB = 9, kCompradorA = 40, kCompradorB = 41, kTipoDry = 501;
 const QString kNumeroA = QStringLiteral("MSCU123456") + QString::number(DigitoCntr(QStringLiteral("MSCU123456")));
@@ -78,7 +108,9 @@ struct Liberacao {
 
 // The registers, two units standing in the depot (A of line MSC, B of line HLC) and, for each, a truck
 // pre-registered for the release with its booking (or reservation), carrier, terminal and driver.
-LinhasIdaEVolta semeiaLiberacoesNovas(db::Connection& c, const Liberacao& lib)
+// The registers every row names: the depot, lines MSC and HLC, lessors TEX and TRI, a dry type, two
+// carriers, drivers and terminals, two buyers.
+void semeiaRegistrosNovos(db::Connection& c)
 {
     c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = 41"));
     c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'DEPOT SANTOS', 1)"));
@@ -99,6 +131,11 @@ LinhasIdaEVolta semeiaLiberacoesNovas(db::Connection& c, const Liberacao& lib)
     c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (34, 'DPW', 'DP WORLD')"));
     c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'CMP', 'COMPRADORA')"), {kCompradorA});
     c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'OUT', 'OUTRA COMPRADORA')"), {kCompradorB});
+}
+
+LinhasIdaEVolta semeiaLiberacoesNovas(db::Connection& c, const Liberacao& lib)
+{
+    semeiaRegistrosNovos(c);
     const QDateTime agora = c.agoraServidor();
     LinhasIdaEVolta l;
     struct Lado {
@@ -286,6 +323,91 @@ TelaIdaEVolta locacaoNova()
     return t;
 }
 
+// The on-hire gate-in's units: registered (A of type dry with its tare, B likewise), with no visit yet.
+LinhasIdaEVolta semeiaEntradasOnHireNovas(db::Connection& c)
+{
+    semeiaRegistrosNovos(c);
+    LinhasIdaEVolta l;
+    const QString sql = QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA, CNTR_PAYLOAD) VALUES (?, ?, ?, 30480) RETURNING CNTR_ID");
+    l.a = c.scalar(sql, {kNumeroA, kTipoDry, 2200}).toLongLong();
+    l.b = c.scalar(sql, {kNumeroB, kTipoDry, 2350.5}).toLongLong();
+    return l;
+}
+
+// A box the clerk types when the look-up left it empty, and leaves.
+void digitaSeVazia(QWidget* tela, const QString& caixa, const QString& texto)
+{
+    if (acha<QLineEdit>(tela, caixa)->text().trimmed().isEmpty()) {
+        digita(tela, caixa, texto);
+        tecla(tela, caixa, Qt::Key_Tab);
+        processa();
+    }
+}
+
+// The clerk receives the unit on hire: its number, then what the register does not bring (type, line,
+// tare), the lessor, terminal, depot, carrier, plate and the driver's CPF, the name where the register
+// has none.
+QWidget* mostraEntradaOnHire(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
+{
+    const QString numero = x.c.scalar(QStringLiteral("SELECT CNTR_NUMERO FROM CONTAINER WHERE CNTR_ID = ?"), {id}).toString();
+    const bool a = numero == kNumeroA;
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
+    processa();
+    digitaSeVazia(tela, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    digitaSeVazia(tela, QStringLiteral("txtCodArm"), a ? QStringLiteral("MSC") : QStringLiteral("HLC"));
+    digitaSeVazia(tela, QStringLiteral("txtTara"), QStringLiteral("2200"));
+    for (auto [caixa, texto] : {std::pair{"txtLeasing", a ? "TEX" : "TRI"}, std::pair{"txtTerminal", a ? "BTP" : "DPW"},
+                                std::pair{"txtDepot", "SSZ"}, std::pair{"txtCodTransp", a ? "RAP" : "LEN"},
+                                std::pair{"txtPlaca", a ? "ABC1D23" : "XYZ9A88"}, std::pair{"txtRg", a ? "12345678909" : "11144477735"}}) {
+        digita(tela, QString::fromLatin1(caixa), QString::fromLatin1(texto));
+        tecla(tela, QString::fromLatin1(caixa), Qt::Key_Tab);
+        processa();
+    }
+    digitaSeVazia(tela, QStringLiteral("txtMotorista"), QStringLiteral("MOTORISTA DIGITADO"));
+    return tela;
+}
+
+// The latest visit of a registered unit (the one its gate-in writes).
+qint64 visitaDaUnidade(db::Connection& c, qint64 cntrId)
+{
+    return c.scalar(QStringLiteral("SELECT COALESCE(MAX(CRUN_ID), 0) FROM CNTR_RUN WHERE CNTR_ID = ?"), {cntrId}).toLongLong();
+}
+
+TelaIdaEVolta entradaOnHireNova()
+{
+    return {.nome = "OnHireEntradaNova",
+            .tabela = QStringLiteral("CONTAINER"),
+            .campoId = QStringLiteral("CNTR_ID"),
+            // The gate-in writes the unit's tare and type on its register row.
+            .colunas = nomes({"CNTR_TARA", "TYPE_ID"}),
+            .semeia = [](ContextoIdaEVolta& x) { return semeiaEntradasOnHireNovas(x.c); },
+            .abre = abreLiberacao<frmRecVzOnHire>,
+            .mostra = mostraEntradaOnHire,
+            .grava = gravaSemReciboNova,
+            .outrasLinhas = {{.tabela = QStringLiteral("CNTR_RUN"),
+                              .campoId = QStringLiteral("CRUN_ID"),
+                              .colunas = nomes({"ACTVY_ID_IN", "CRUN_NUMERO", "ARM_ID", "DATA_IN", "SOLIC_SERV_IN", "TRANSP_ID_IN", "LEAS_ID_IN",
+                                                "PLACA_IN", "MOTOR_IN", "OBS_IN", "CRUN_HANDLING_IN", "MOTO_ID_IN", "CRUN_INTER_IN", "TERM_ID_IN",
+                                                "CRUN_MARCA_IN"}),
+                              .id = visitaDaUnidade},
+                             {.tabela = QStringLiteral("MOTORISTAS"),
+                              .campoId = QStringLiteral("MOTO_ID"),
+                              .colunas = nomes({"MOTO_NOME"}),
+                              .id = [](db::Connection& c, qint64 cntrId) -> qint64 {
+                                  return c.scalar(QStringLiteral("SELECT CNTR_NUMERO FROM CONTAINER WHERE CNTR_ID = ?"), {cntrId}).toString() == kNumeroA
+                                             ? 20
+                                             : 21;
+                              },
+                              .marcada = true}},
+            // What the look-up reads of the register row beside the tare.
+            .lidas = nomes({"CNTR_PAYLOAD"}),
+            // The number is how the unit is found.
+            .semMarcador = nomes({"CNTR_NUMERO"}),
+            .formularios = {QStringLiteral("frmRecVzOnHire")},
+            .limpaAoGravar = true};
+}
+
 std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
 {
     const auto lessor = [](QWidget* tela, qint64) {
@@ -301,7 +423,8 @@ std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
         digita(tela, QStringLiteral("txtLacreTerm"), QStringLiteral("LT-100"));
         tecla(tela, QStringLiteral("txtLacreTerm"), Qt::Key_Tab);
     };
-    return {linhaLiberacaoNova("OffHireSaidaNova", {.tipoPreCadastro = QStringLiteral("OFF"), .bkgTipo = 4}, abreLiberacao<frmLibVzOffHire>,
+    return {entradaOnHireNova(),
+            linhaLiberacaoNova("OffHireSaidaNova", {.tipoPreCadastro = QStringLiteral("OFF"), .bkgTipo = 4}, abreLiberacao<frmLibVzOffHire>,
                                QStringLiteral("frmLibVzOffHire"), lessor),
             linhaLiberacaoNova("OnHireSaidaNova", {.tipoPreCadastro = QStringLiteral("ONH"), .reserva = true}, abreLiberacao<frmLibVzOnHire>,
                                QStringLiteral("frmLibVzOnHire"), lacre),
