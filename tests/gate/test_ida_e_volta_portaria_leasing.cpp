@@ -17,6 +17,7 @@
 #include "gate/frmLibVzOnHire.h"
 #include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzSubLeasing.h"
+#include "gate/frmRecVzOffHire.h"
 #include "gate/frmRecVzOnHire.h"
 #include "shell/Sessao.h"
 
@@ -408,6 +409,68 @@ TelaIdaEVolta entradaOnHireNova()
             .limpaAoGravar = true};
 }
 
+// The off-hire gate-in's units: registered as the on-hire's, each listed on an off-hire authorisation
+// of its line to its lessor, with its truck pre-registered for the receipt (the driver's CPF, the
+// authorisation's number).
+LinhasIdaEVolta semeiaEntradasOffHireNovas(db::Connection& c)
+{
+    const LinhasIdaEVolta l = semeiaEntradasOnHireNovas(c);
+    const QDate hoje = c.agoraServidor().date();
+    for (auto [cntrId, numero, doc, linha, lessor, transp, placa, cpf] :
+         {std::tuple{l.a, kNumeroA, "AUT-A1", kLinhaA, kLessorA, 10, kPlacaA, "12345678909"},
+          std::tuple{l.b, kNumeroB, "AUT-B2", kLinhaB, kLessorB, 11, kPlacaB, "11144477735"}}) {
+        const qint64 off = c.scalar(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, ARM_ID, LEAS_ID, OFFHIRE_EXPIRE) VALUES (?, ?, ?, ?) "
+                                                   "RETURNING OFFHIRE_ID"),
+                                    {QString::fromLatin1(doc), linha, lessor, hoje.addDays(3)})
+                               .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, OFFCNTR_CRITERIO) VALUES (?, ?, 'SEGURO A')"), {off, cntrId});
+        c.exec(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, ACTVY_ID, PRECAD_COMPLETED, PRECAD_CONTAINER, TRANSP_ID, PRECAD_PLACA, "
+                              "PRECAD_RG, DEPOT_ID, PRE_STATUS, PRECAD_RECUSA, DATA_VIST, TYPE_ID, ARM_ID, PRECAD_BL) "
+                              "VALUES (2, 6, 'F', ?, ?, ?, ?, 1, 'AR', 'F', ?, ?, ?, ?)"),
+               {numero, transp, placa, QString::fromLatin1(cpf), QDateTime(hoje.addDays(-1), QTime(9, 0)), kTipoDry, lessor,
+                QString::fromLatin1(doc)});
+    }
+    return l;
+}
+
+// The clerk types the unit's number: its authorisation and its truck's pre-registration bring the rest.
+QWidget* mostraEntradaOffHire(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
+{
+    const QString numero = x.c.scalar(QStringLiteral("SELECT CNTR_NUMERO FROM CONTAINER WHERE CNTR_ID = ?"), {id}).toString();
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
+    processa();
+    digitaSeVazia(tela, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    digitaSeVazia(tela, QStringLiteral("txtTara"), QStringLiteral("2200"));
+    digitaSeVazia(tela, QStringLiteral("txtMotorista"), QStringLiteral("MOTORISTA DIGITADO"));
+    return tela;
+}
+
+TelaIdaEVolta entradaOffHireNova()
+{
+    TelaIdaEVolta t = entradaOnHireNova();
+    t.nome = "OffHireEntradaNova";
+    t.semeia = [](ContextoIdaEVolta& x) { return semeiaEntradasOffHireNovas(x.c); };
+    t.abre = abreLiberacao<frmRecVzOffHire>;
+    t.mostra = mostraEntradaOffHire;
+    t.formularios = {QStringLiteral("frmRecVzOffHire")};
+    t.outrasLinhas[0].colunas << QStringLiteral("OFFHIRE_ID") << QStringLiteral("PRECAD_ID_IN");
+    t.outrasLinhas.append({.tabela = QStringLiteral("PRECADRECEB"),
+                           .campoId = QStringLiteral("PRECAD_ID"),
+                           .colunas = nomes({"PRECAD_COMPLETED"}),
+                           .id = [](db::Connection& c, qint64 cntrId) -> qint64 {
+                               return c.scalar(QStringLiteral("SELECT MAX(P.PRECAD_ID) FROM PRECADRECEB P INNER JOIN CONTAINER K "
+                                                              "ON K.CNTR_NUMERO = P.PRECAD_CONTAINER WHERE K.CNTR_ID = ?"),
+                                               {cntrId})
+                                   .toLongLong();
+                           },
+                           .marcada = true,
+                           // The look-up reads the driver's name (where no CPF names him) and the survey's moment.
+                           .lidas = nomes({"PRECAD_MOTOR", "DATA_VIST"}),
+                           .semMarcador = nomes({"PRECAD_CONTAINER", "PRECAD_PLACA", "PRECAD_RG", "PRECAD_BL", "PRE_STATUS", "OFFHIRE_ID"})});
+    return t;
+}
+
 std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
 {
     const auto lessor = [](QWidget* tela, qint64) {
@@ -424,6 +487,7 @@ std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
         tecla(tela, QStringLiteral("txtLacreTerm"), Qt::Key_Tab);
     };
     return {entradaOnHireNova(),
+            entradaOffHireNova(),
             linhaLiberacaoNova("OffHireSaidaNova", {.tipoPreCadastro = QStringLiteral("OFF"), .bkgTipo = 4}, abreLiberacao<frmLibVzOffHire>,
                                QStringLiteral("frmLibVzOffHire"), lessor),
             linhaLiberacaoNova("OnHireSaidaNova", {.tipoPreCadastro = QStringLiteral("ONH"), .reserva = true}, abreLiberacao<frmLibVzOnHire>,
