@@ -17,6 +17,7 @@
 #include "gate/frmLibVzOnHire.h"
 #include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzSubLeasing.h"
+#include "gate/frmRecDescVaziosLocacao.h"
 #include "gate/frmRecVzOffHire.h"
 #include "gate/frmRecVzOnHire.h"
 #include "shell/Sessao.h"
@@ -471,6 +472,61 @@ TelaIdaEVolta entradaOffHireNova()
     return t;
 }
 
+// The rental return's units: registered as the on-hire's, each leased under a contract of its line
+// and gone out on rental before (a closed visit).
+LinhasIdaEVolta semeiaDevolucoesLocacaoNovas(db::Connection& c)
+{
+    const LinhasIdaEVolta l = semeiaEntradasOnHireNovas(c);
+    for (auto [cntrId, numero, contrato, linha, cliente] : {std::tuple{l.a, kNumeroA, "CTR-A100", kLinhaA, kCompradorA},
+                                                            std::tuple{l.b, kNumeroB, "CTR-B200", kLinhaB, kCompradorB}}) {
+        const qint64 ctt = c.scalar(QStringLiteral("INSERT INTO CONTRATO (CTT_CONTRATO, CLIENTE_ID, ARM_ID) VALUES (?, ?, ?) RETURNING CTT_ID"),
+                                    {QString::fromLatin1(contrato), cliente, linha})
+                               .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO CONTRATO_ITEM (CTT_ID, CNTR_ID) VALUES (?, ?)"), {ctt, cntrId});
+        c.exec(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT, ARM_ID, DEPOT_ID, DATA_IN, "
+                              "DATA_OUT, CRUN_COMPLETED_LOCADO) VALUES (?, ?, 'T', 1, 19, ?, 1, ?, ?, 'F')"),
+               {numero, cntrId, linha, QDateTime(QDate(2025, 1, 10), QTime(8, 0)), QDateTime(QDate(2025, 2, 1), QTime(9, 0))});
+    }
+    return l;
+}
+
+// The clerk types the unit (its contract comes with it), the truck, carrier, driver's CPF, depot and
+// the moment; the name where the register has none.
+QWidget* mostraDevolucaoLocacao(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
+{
+    const QString numero = x.c.scalar(QStringLiteral("SELECT CNTR_NUMERO FROM CONTAINER WHERE CNTR_ID = ?"), {id}).toString();
+    const bool a = numero == kNumeroA;
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
+    processa();
+    for (auto [caixa, texto] : {std::pair{"txtPlaca", a ? "ABC1D23" : "XYZ9A88"}, std::pair{"txtCodTransp", a ? "RAP" : "LEN"},
+                                std::pair{"txtRg", a ? "12345678909" : "11144477735"}, std::pair{"txtDepot", "SSZ"}}) {
+        digita(tela, QString::fromLatin1(caixa), QString::fromLatin1(texto));
+        tecla(tela, QString::fromLatin1(caixa), Qt::Key_Tab);
+        processa();
+    }
+    digitaSeVazia(tela, QStringLiteral("txtMotorista"), QStringLiteral("MOTORISTA DIGITADO"));
+    const QDateTime agora = x.c.agoraServidor();
+    acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    acha<QLineEdit>(tela, QStringLiteral("rozHora"))->setText(agora.toString(QStringLiteral("HH:mm")));
+    return tela;
+}
+
+TelaIdaEVolta devolucaoLocacaoNova()
+{
+    TelaIdaEVolta t = entradaOnHireNova();
+    t.nome = "DevolucaoLocacaoNova";
+    t.semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesLocacaoNovas(x.c); };
+    t.abre = abreLiberacao<frmRecDescVaziosLocacao>;
+    t.mostra = mostraDevolucaoLocacao;
+    t.formularios = {QStringLiteral("frmRecDescVaziosLocacao")};
+    // The rental return shows the register's tare and type and writes neither.
+    t.colunas = nomes({"CNTR_TARA"});
+    t.outrasLinhas[0].colunas = nomes({"ACTVY_ID_IN", "CRUN_NUMERO", "ARM_ID", "DATA_IN", "TRANSP_ID_IN", "PLACA_IN", "MOTOR_IN", "OBS_IN",
+                                       "MOTO_ID_IN", "CRUN_INTER_IN", "CTT_ID_IN", "SOLIC_SERV_IN", "CRUN_DOC_IN"});
+    return t;
+}
+
 std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
 {
     const auto lessor = [](QWidget* tela, qint64) {
@@ -488,6 +544,7 @@ std::vector<TelaIdaEVolta> liberacoesLeasingNovas()
     };
     return {entradaOnHireNova(),
             entradaOffHireNova(),
+            devolucaoLocacaoNova(),
             linhaLiberacaoNova("OffHireSaidaNova", {.tipoPreCadastro = QStringLiteral("OFF"), .bkgTipo = 4}, abreLiberacao<frmLibVzOffHire>,
                                QStringLiteral("frmLibVzOffHire"), lessor),
             linhaLiberacaoNova("OnHireSaidaNova", {.tipoPreCadastro = QStringLiteral("ONH"), .reserva = true}, abreLiberacao<frmLibVzOnHire>,
