@@ -4,11 +4,13 @@
 // look-up reads. Nothing of the truck or unit shown before reaches the save, a pre-filled driver's name
 // arrives whole, and Gravar twice is not refused.
 
+#include "support/DigitadosAmpliados.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
 #include "common/Teclado.h"
 #include "common/Validadores.h"
+#include "containers/CamposContainer.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/dados/SaidaLocacao.h"
 #include "gate/dados/Visitas.h"
@@ -562,6 +564,41 @@ INSTANTIATE_TEST_SUITE_P(PortariaLeasingNovas, IdaEVoltaLiberacaoLeasingNova,
                          ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
                                             ::testing::ValuesIn(liberacoesLeasingNovas())),
                          nomeIdaEVolta);
+
+// The tare box of a new leasing gate-in, tried with every number text, each on a database of its own
+// (an accepted text makes the visit, and the next text would find it open): the unit block's box holds
+// four characters, what it holds is read with either separator, and a text that is no number (blanks
+// alone included) is refused with a message. The off-hire box has no key filter: "1e3" reaches it whole.
+QVariant taraDaEntradaNova(const QString& digitado)
+{
+    const QVariant v = numeroDaCaixa(digitado.left(4));
+    if (!v.isValid() || v.isNull())
+        return {};
+    return v;
+}
+
+std::vector<TelaIdaEVolta> tarasDigitadasNovas()
+{
+    std::vector<TelaIdaEVolta> r;
+    for (const TelaIdaEVolta& base : {entradaOnHireNova(), entradaOffHireNova()}) {
+        const bool comLetras = base.nome == "OffHireEntradaNova";
+        int n = 0;
+        for (const QString& t : kNumerosDigitados + kNumerosAmpliados) {
+            TelaIdaEVolta l = base;
+            l.nome += "_Tara" + std::to_string(n++);
+            l.caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .tipo = CaixaDigitada::Tipo::Numero,
+                         .esperado = numeroAmpliado(taraDaEntradaNova, comLetras), .textos = {t}}};
+            r.push_back(std::move(l));
+        }
+    }
+    return r;
+}
+
+class IdaEVoltaTaraNova : public IdaEVoltaLiberacaoLeasingNova {};
+
+TEST_P(IdaEVoltaTaraNova, TaraDigitadaNaEntradaNovaEGuardadaComoLidaOuRecusada) { confereDigitados(); }
+
+INSTANTIATE_TEST_SUITE_P(PortariaLeasingNovas, IdaEVoltaTaraNova, combinaIdaEVolta(tarasDigitadasNovas()), nomeIdaEVolta);
 
 }  // namespace liberacoes_leasing_novas
 }  // namespace qv::test
