@@ -199,8 +199,9 @@ bool FormEntradaLeasing::confereTara()
 {
     taraDaTela_ = QVariant();
     const QString texto = txtTara->text().trimmed();
-    // A box left as the check filled it, or blank, keeps the tare the unit has.
-    if (texto.isEmpty() || preenchimento_->intocada(txtTara))
+    // A box left as the check filled it keeps the tare the unit has. Blanks alone are no tare: they
+    // are refused like any other text that is no number (the save's empty-box check has run already).
+    if (txtTara->text().isEmpty() || preenchimento_->intocada(txtTara))
         return true;
     const std::optional<double> n = leNumero(texto);
     if (!n)

@@ -466,8 +466,9 @@ TEST_P(EntradaLeasingTela, TheFormsOpenFromTheMainMenu)
 }
 
 // The tare of both leasing gate-ins on a registered unit (tare 2200), on a Brazilian workstation: a
-// number typed is stored as typed, text that is no number is refused with nothing written, and a box
-// left as the unit check filled it (or, off-hire, holding only blanks) keeps the stored tare.
+// number typed is stored as typed, text that is no number is refused with nothing written (off-hire,
+// blanks alone pass the empty-box check and are then no number), and a box left as the unit check
+// filled it keeps the stored tare.
 TEST_P(EntradaLeasingTela, TheTareIsReadInTheWorkstationsNumberFormat)
 {
     const QLocale antes;
@@ -490,7 +491,7 @@ TEST_P(EntradaLeasingTela, TheTareIsReadInTheWorkstationsNumberFormat)
         // A stored tare wider than the box's typing limit is shown whole, and the untouched box keeps it.
         {"untouched, longer than the box", QString(), 2200.5, {}, true, true, 2200.5},
         {"empty", QStringLiteral(""), {}, QStringLiteral("Por favor Digite o Tara do Conteiner !")},
-        {"blanks (off-hire tests the box as it is)", QStringLiteral("  "), 2200.0, {}, false, true},
+        {"blanks (off-hire tests the box as it is)", QStringLiteral("  "), {}, invalido, false, true},
     };
     int n = 0;
     for (const bool onHire : {true, false}) {
