@@ -3,6 +3,7 @@
 // was, nothing of the unit shown before stays in it, and another workstation's change is not written over.
 
 #include "support/DigitadosAmpliados.h"
+#include "IdaEVoltaDaPortaria.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -45,19 +46,7 @@
 namespace qv::test {
 namespace {
 
-class IdaEVoltaPortaria : public IdaEVolta {
-protected:
-    void preparaTela() override
-    {
-        instalaConvencoesTeclado();
-        sessao() = Sessao{};
-        sessao().UsuarioLogin = QStringLiteral("CLERK");
-        sessao().DepotId = 1;
-        sessao().AcessoId = -1;
-        sessao().UsuarioMaster = true;
-        registraFormulariosPortaria();
-    }
-};
+class IdaEVoltaPortaria : public IdaEVoltaDaPortaria {};
 
 constexpr int kIvDeposito = 1, kIvLinha = 3, kIvLinhaB = 4, kIvNavio = 30, kIvNavioB = 35, kIvPorto = 31, kIvPortoB = 36,
               kIvTerminal = 33, kIvTerminalB = 34, kIvTransp = 10, kIvTranspB = 11, kIvMoto = 20, kIvMotoB = 21;
@@ -139,10 +128,7 @@ LinhasIdaEVolta semeiaVisitasDeEntrada(db::Connection& c, int atividade)
 QWidget* mostraPeloNumero(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
 {
     const QString numero = x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString();
-    digita(tela, QStringLiteral("txtCntr"), numero);
-    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
-    processa();
-    return tela;
+    return digitaContainer(tela, numero);
 }
 
 // The unit's tare as the gate-in stored it on its register row.

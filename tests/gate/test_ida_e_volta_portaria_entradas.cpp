@@ -3,6 +3,7 @@
 // discharge list and its schedule, the unit's register row), and what a pre-fill showed and the clerk
 // left untouched arrives whole where the save copies it.
 
+#include "IdaEVoltaDaPortaria.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -22,24 +23,7 @@
 namespace qv::test {
 namespace {
 
-class IdaEVoltaEntradasNovas : public IdaEVolta {
-protected:
-    void preparaTela() override
-    {
-        instalaConvencoesTeclado();
-        sessao() = Sessao{};
-        sessao().UsuarioLogin = QStringLiteral("CLERK");
-        sessao().DepotId = 1;
-        sessao().AcessoId = -1;
-        sessao().UsuarioMaster = true;
-        registraFormulariosPortaria();
-    }
-    void TearDown() override
-    {
-        IdaEVolta::TearDown();
-        sessao() = Sessao{};
-    }
-};
+class IdaEVoltaEntradasNovas : public IdaEVoltaDaPortaria {};
 
 constexpr int kNvLinha = 3, kNvLinhaB = 4, kNvNavio = 30, kNvNavioB = 35, kNvPorto = 31, kNvPortoB = 36, kNvTerminal = 33,
               kNvTerminalB = 34, kNvTransp = 10, kNvTranspB = 11, kNvTipoDry = 501, kNvTipoReefer = 502;
@@ -193,10 +177,7 @@ LinhasIdaEVolta semeiaDevolucoesExportacaoNovas(db::Connection& c)
 QWidget* mostraUnidadeDaVisita(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
 {
     const QString numero = x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString();
-    digita(tela, QStringLiteral("txtCntr"), numero);
-    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
-    processa();
-    return tela;
+    return digitaContainer(tela, numero);
 }
 
 // A new gate-in shows the unit of pre-registration `id` as the clerk reaches it: its number typed and
@@ -204,10 +185,7 @@ QWidget* mostraUnidadeDaVisita(ContextoIdaEVolta& x, QWidget* tela, qint64 id, Q
 QWidget* mostraUnidadeDoPreCadastro(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
 {
     const QString numero = x.c.scalar(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_ID = ?"), {id}).toString();
-    digita(tela, QStringLiteral("txtCntr"), numero);
-    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
-    processa();
-    return tela;
+    return digitaContainer(tela, numero);
 }
 
 // The unit of pre-registration `id`, and the visit the gate-in opened for it (0 before the save).

@@ -5,6 +5,7 @@
 // arrives whole, and Gravar twice is not refused.
 
 #include "support/DigitadosAmpliados.h"
+#include "IdaEVoltaDaPortaria.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -30,19 +31,8 @@
 namespace qv::test {
 namespace liberacoes_leasing_novas {
 
-class IdaEVoltaLiberacaoLeasingNova : public IdaEVolta {
+class IdaEVoltaLiberacaoLeasingNova : public IdaEVoltaDaPortaria {
 protected:
-    void preparaTela() override
-    {
-        instalaConvencoesTeclado();
-        sessao() = Sessao{};
-        sessao().UsuarioLogin = QStringLiteral("CLERK");
-        sessao().DepotId = 1;
-        sessao().AcessoId = -1;
-        sessao().UsuarioMaster = true;
-        registraFormulariosPortaria();
-    }
-
     // A new row has no stored one to come back as it was: what the save copies from the stored rows it
     // read is checked instead, each arriving whole (the driver's name is the register's, over the
     // pre-registration's).

@@ -4,6 +4,7 @@
 // untouched arrives whole where the release copies it; Gravar twice is not refused, and once the
 // release is saved another workstation's change to it is not written over.
 
+#include "IdaEVoltaDaPortaria.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
@@ -25,19 +26,7 @@
 namespace qv::test {
 namespace {
 
-class IdaEVoltaLiberacoesNovas : public IdaEVolta {
-protected:
-    void preparaTela() override
-    {
-        instalaConvencoesTeclado();
-        sessao() = Sessao{};
-        sessao().UsuarioLogin = QStringLiteral("CLERK");
-        sessao().DepotId = 1;
-        sessao().AcessoId = -1;
-        sessao().UsuarioMaster = true;
-        registraFormulariosPortaria();
-    }
-};
+class IdaEVoltaLiberacoesNovas : public IdaEVoltaDaPortaria {};
 
 QStringList nomesLnv(std::initializer_list<const char*> nomes)
 {
