@@ -955,12 +955,7 @@ std::vector<TelaIdaEVolta> telasPortaria()
         QStringList formularios;
         QMap<QString, QString> iguais = {}, falhas = {};
     };
-    const auto l = [](std::initializer_list<const char*> nomes) {
-        QStringList r;
-        for (const char* n : nomes)
-            r << QString::fromLatin1(n);
-        return r;
-    };
+    const auto l = &nomes;
     // On every visit: the number the look-up finds it by; ids of other rows the catalogue does not
     // declare as references (the line of the release, the cargo, the gate-in's terminal, the off-hire
     // authorisation, the contracts and the reservation); the driver's name and identity, the ones

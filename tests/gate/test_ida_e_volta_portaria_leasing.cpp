@@ -237,14 +237,6 @@ void gravaSemReciboNova(ContextoIdaEVolta&, QWidget* editor)
     clica(editor, QStringLiteral("cmdGravar"));
 }
 
-QStringList nomes(std::initializer_list<const char*> lista)
-{
-    QStringList r;
-    for (const char* n : lista)
-        r << QString::fromLatin1(n);
-    return r;
-}
-
 // The gate-out columns a leasing release writes on the unit's visit.
 QStringList colunasDaLiberacaoNova()
 {

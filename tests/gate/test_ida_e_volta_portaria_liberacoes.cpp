@@ -28,14 +28,6 @@ namespace {
 
 class IdaEVoltaLiberacoesNovas : public IdaEVoltaDaPortaria {};
 
-QStringList nomesLnv(std::initializer_list<const char*> nomes)
-{
-    QStringList r;
-    for (const char* n : nomes)
-        r << QString::fromLatin1(n);
-    return r;
-}
-
 // Units A and B, each with what its release is pre-filled from: its line, type, ship, voyage, port,
 // terminal, carrier and driver, all of them other for B.
 struct LadoLnv {
@@ -220,18 +212,18 @@ void outraExcluiLiberacao(db::Connection& o, qint64 a)
 // catalogue does not declare as references; the plates, held to a plate's pattern; the driver's name
 // and identity, the ones registered for the CPF; the entry the release is checked against (the clerk
 // does not type it).
-const QStringList kVisitaLnv = nomesLnv({"CRUN_NUMERO", "CRUN_STATUS", "ARM_ID_OUT", "CARG_ID", "TERM_ID_IN", "OFFHIRE_ID", "CTT_ID_IN",
+const QStringList kVisitaLnv = nomes({"CRUN_NUMERO", "CRUN_STATUS", "ARM_ID_OUT", "CARG_ID", "TERM_ID_IN", "OFFHIRE_ID", "CTT_ID_IN",
                                          "CTT_ID_OUT", "ONHIRE_ID", "CRUN_ID_GENSET", "MOTOR_IN", "MOTOR_OUT", "CRUN_RG_OUT", "PLACA_IN",
                                          "PLACA_OUT", "DEPOT_ID", "CNTR_ID", "ACTVY_ID_IN", "ACTVY_ID_OUT", "PRECAD_ID_OUT", "BKG_ID"});
 // What the release's look-up reads of the open visit: its gate-out boxes, the entry, the survey,
 // survey-OK and workshop-exit moments it checks the release against.
-const QStringList kLidasLnv = nomesLnv({"CRUN_INTER_OUT", "SOLIC_SERV_OUT", "OBS_OUT", "LACRE_PORTA", "LACRE_MAQUINA", "LACRE_VENT",
+const QStringList kLidasLnv = nomes({"CRUN_INTER_OUT", "SOLIC_SERV_OUT", "OBS_OUT", "LACRE_PORTA", "LACRE_MAQUINA", "LACRE_VENT",
                                         "CRUN_DOC_OUT", "VIAGEM_OUT", "CRUN_HANDLING_OUT", "DATA_IN", "DATA_OUT", "CRUN_DT_VISTORIA",
                                         "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"});
 // What a gate-in stored that no release writes: kept as stored.
-const QStringList kEntradaLnv = nomesLnv({"DATA_IN", "OBS_IN", "VIAGEM_IN", "SOLIC_SERV_IN", "CRUN_DOC_IN", "CRUN_BL", "CRUN_INTER_IN"});
+const QStringList kEntradaLnv = nomes({"DATA_IN", "OBS_IN", "VIAGEM_IN", "SOLIC_SERV_IN", "CRUN_DOC_IN", "CRUN_BL", "CRUN_INTER_IN"});
 // What a new release writes from its own boxes, the server's clock and the next interchange number.
-const QStringList kDaLiberacaoLnv = nomesLnv({"DATA_OUT", "DATA_OUT_ATUA", "OBS_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
+const QStringList kDaLiberacaoLnv = nomes({"DATA_OUT", "DATA_OUT_ATUA", "OBS_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
                                               "LACRE_MAQUINA", "LACRE_VENT", "CRUN_DOC_OUT", "CRUN_INTER_OUT", "CRUN_DT_VISTORIA",
                                               "CRUN_DATAOK", "CRUN_OFIC_EST_OUT"});
 
@@ -243,36 +235,36 @@ QList<OutraLinhaIdaEVolta> fontesDoEmbarque()
     return {
         {.tabela = QStringLiteral("PRECADASTRO"),
          .campoId = QStringLiteral("PRECAD_ID"),
-         .colunas = nomesLnv({"PRECAD_MOTOR", "PRECAD_RG", "PRECAD_DATA", "PRECAD_PLACA", "PRECAD_TIPO", "PRECAD_RECUSA"}),
+         .colunas = nomes({"PRECAD_MOTOR", "PRECAD_RG", "PRECAD_DATA", "PRECAD_PLACA", "PRECAD_TIPO", "PRECAD_RECUSA"}),
          .id = preCadastroDaUnidade,
          .marcada = true,
          // The plate finds it, its kind and refusal are a list's; the CPF is held to a CPF's pattern.
-         .semMarcador = nomesLnv({"PRECAD_PLACA", "PRECAD_TIPO", "PRECAD_RECUSA", "PRECAD_RG", "PRECAD_MOTOR"}),
-         .exigidas = nomesLnv({"PRECAD_DATA"})},
+         .semMarcador = nomes({"PRECAD_PLACA", "PRECAD_TIPO", "PRECAD_RECUSA", "PRECAD_RG", "PRECAD_MOTOR"}),
+         .exigidas = nomes({"PRECAD_DATA"})},
         {.tabela = QStringLiteral("BOOKING"),
          .campoId = QStringLiteral("BKG_ID"),
-         .colunas = nomesLnv({"BKG_NUMERO", "VIAGEM", "BKG_TIPO"}),
+         .colunas = nomes({"BKG_NUMERO", "VIAGEM", "BKG_TIPO"}),
          .id = bookingDaUnidade,
          .marcada = true,
          // The number is the booking's key; its kind a list's.
-         .semMarcador = nomesLnv({"BKG_NUMERO", "BKG_TIPO"}),
-         .exigidas = nomesLnv({"VIAGEM"}),
+         .semMarcador = nomes({"BKG_NUMERO", "BKG_TIPO"}),
+         .exigidas = nomes({"VIAGEM"}),
          .copiadas = {{QStringLiteral("VIAGEM"), QStringLiteral("VIAGEM_OUT")}}},
         {.tabela = QStringLiteral("SCHE_CNTR_EXP"),
          .campoId = QStringLiteral("SCNT_EXP_ID"),
-         .colunas = nomesLnv({"SCHE_EXP_LACRE_PORTA"}),
+         .colunas = nomes({"SCHE_EXP_LACRE_PORTA"}),
          .id = escalaDaUnidade,
          .marcada = true,
-         .exigidas = nomesLnv({"SCHE_EXP_LACRE_PORTA"}),
+         .exigidas = nomes({"SCHE_EXP_LACRE_PORTA"}),
          // The release takes the unit off the schedule.
          .fonte = true,
          .copiadas = {{QStringLiteral("SCHE_EXP_LACRE_PORTA"), QStringLiteral("LACRE_PORTA")}}},
         {.tabela = QStringLiteral("SCHEDULE_EXP"),
          .campoId = QStringLiteral("SCHE_EXP_ID"),
-         .colunas = nomesLnv({"SCHE_EXP_VIAGEM", "SCHE_SOL_SERV"}),
+         .colunas = nomes({"SCHE_EXP_VIAGEM", "SCHE_SOL_SERV"}),
          .id = navioDaEscalaDaUnidade,
          .marcada = true,
-         .exigidas = nomesLnv({"SCHE_EXP_VIAGEM"}),
+         .exigidas = nomes({"SCHE_EXP_VIAGEM"}),
          // The schedule goes with its last unit.
          .fonte = true,
          .copiadas = {{QStringLiteral("SCHE_EXP_VIAGEM"), QStringLiteral("VIAGEM_OUT")}}},
@@ -283,7 +275,7 @@ TelaIdaEVolta linhaEmbarqueNovo(std::string nome, QWidget* (*abre)(ContextoIdaEV
 {
     // A shipment release writes the voyage and terminal seal it was pre-filled with: K1's markers, put
     // on the booking, schedule and visit alike, come back whole in them.
-    QStringList colunas = kEntradaLnv + kDaLiberacaoLnv + nomesLnv({"VIAGEM_OUT", "LACRE_PORTA"});
+    QStringList colunas = kEntradaLnv + kDaLiberacaoLnv + nomes({"VIAGEM_OUT", "LACRE_PORTA"});
     colunas.removeDuplicates();
     return {.nome = std::move(nome),
             .tabela = QStringLiteral("CNTR_RUN"),
@@ -301,7 +293,7 @@ TelaIdaEVolta linhaEmbarqueNovo(std::string nome, QWidget* (*abre)(ContextoIdaEV
             .lidas = kLidasLnv,
             .semMarcador = kVisitaLnv,
             // The release is refused before the gate-in: the entry stays as seeded.
-            .exigidas = nomesLnv({"DATA_IN"}),
+            .exigidas = nomes({"DATA_IN"}),
             .limpaAoGravar = true};
 }
 
@@ -385,13 +377,13 @@ QWidget* mostraNovaExportacao(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QW
 TelaIdaEVolta linhaExportacaoNova(std::string nome, bool externa, QWidget* (*abre)(ContextoIdaEVolta&))
 {
     TelaIdaEVolta t = linhaEmbarqueNovo(std::move(nome), abre);
-    t.colunas = kEntradaLnv + kDaLiberacaoLnv + nomesLnv({"VIAGEM_OUT", "LACRE_EXPORT", "LACRE_PORTA", "TEMPERATURA", "UMIDIDADE",
+    t.colunas = kEntradaLnv + kDaLiberacaoLnv + nomes({"VIAGEM_OUT", "LACRE_EXPORT", "LACRE_PORTA", "TEMPERATURA", "UMIDIDADE",
                                                           "VENTILACAO", "CRUN_PAYLOAD"});
     t.colunas.removeDuplicates();
     // The seal typed, the box's reefer settings and the truck's weight: the release's own.
-    t.reescritas = kDaLiberacaoLnv + nomesLnv({"LACRE_EXPORT", "LACRE_PORTA", "TEMPERATURA", "UMIDIDADE", "VENTILACAO", "CRUN_PAYLOAD"});
-    t.lidas = kLidasLnv + nomesLnv({"LACRE_EXPORT", "UMIDIDADE", "TEMPERATURA", "VENTILACAO", "CRUN_PROBE", "CRUN_DATA_PTI"});
-    t.semMarcador = kVisitaLnv + nomesLnv({"CRUN_PROBE", "LACRE_EXPORT", "CRUN_STATUS_MAQ"});
+    t.reescritas = kDaLiberacaoLnv + nomes({"LACRE_EXPORT", "LACRE_PORTA", "TEMPERATURA", "UMIDIDADE", "VENTILACAO", "CRUN_PAYLOAD"});
+    t.lidas = kLidasLnv + nomes({"LACRE_EXPORT", "UMIDIDADE", "TEMPERATURA", "VENTILACAO", "CRUN_PROBE", "CRUN_DATA_PTI"});
+    t.semMarcador = kVisitaLnv + nomes({"CRUN_PROBE", "LACRE_EXPORT", "CRUN_STATUS_MAQ"});
     t.semeia = [externa](ContextoIdaEVolta& x) { return semeiaExportacoesNovas(x.c, externa); };
     t.mostra = externa ? mostraNovaExportacao<true> : mostraNovaExportacao<false>;
     t.outrasLinhas = {fontesDoEmbarque().at(1)};
@@ -456,12 +448,12 @@ TelaIdaEVolta linhaExportacaoComGenSetNova()
     t.mostra = mostraNovaExportacaoComGenSet;
     t.outrasLinhas << OutraLinhaIdaEVolta{.tabela = QStringLiteral("ABASTECIMENTO"),
                                           .campoId = QStringLiteral("CRUN_ID"),
-                                          .colunas = nomesLnv({"ABAST_HORIMETRO", "ABAST_OLEO"}),
+                                          .colunas = nomes({"ABAST_HORIMETRO", "ABAST_OLEO"}),
                                           .id = gensetDaUnidade,
                                           .marcada = true}
                    << OutraLinhaIdaEVolta{.tabela = QStringLiteral("CNTR_RUN GENSET"),
                                           .campoId = QStringLiteral("CRUN_ID"),
-                                          .colunas = nomesLnv({"CRUN_HORIMETRO", "CRUN_OLEO", "OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "VIAGEM_OUT",
+                                          .colunas = nomes({"CRUN_HORIMETRO", "CRUN_OLEO", "OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "VIAGEM_OUT",
                                                                "CRUN_TQ01LAC01", "CRUN_TQ01LAC02", "CRUN_TQ02LAC01", "CRUN_TQ02LAC02"}),
                                           // The genset coupled to the unit's visit: none before the
                                           // release (read under another name, told from the unit's).
@@ -484,7 +476,7 @@ std::vector<TelaIdaEVolta> telasLiberacoesNovas()
             t.outrasLinhas << OutraLinhaIdaEVolta{
                 .tabela = QStringLiteral("PRECADASTRO EXPRESS"),
                 .campoId = QStringLiteral("PRECAD_ID"),
-                .colunas = nomesLnv({"PRECAD_MOTOR", "PRECAD_RG", "PRECAD_PLACA", "PRECAD_CARRETA", "PRECAD_DATA", "BKG_ID", "TYPE_ID",
+                .colunas = nomes({"PRECAD_MOTOR", "PRECAD_RG", "PRECAD_PLACA", "PRECAD_CARRETA", "PRECAD_DATA", "BKG_ID", "TYPE_ID",
                                      "TRANSP_ID", "TERM_ID", "PORT_ID"}),
                 .id = [](db::Connection& c, qint64 a) {
                     return c.scalar(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {a}).toLongLong();

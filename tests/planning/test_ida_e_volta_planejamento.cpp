@@ -1200,12 +1200,7 @@ std::vector<TelaIdaEVolta> telasPlanejamento()
         QStringList lidas, semMarcador, exigidas;
         QMap<QString, QString> iguais = {}, falhas = {};
     };
-    const auto l = [](std::initializer_list<const char*> nomes) {
-        QStringList r;
-        for (const char* n : nomes)
-            r << QString::fromLatin1(n);
-        return r;
-    };
+    const auto l = &nomes;
     const DoCatalogo kDoCatalogo[] = {
         {"Booking", l({"BKG_NAVIO", "BKG_EXPORTADOR", "BKG_CARGA", "BKG_ARQUIVO", "BKG_DT_PICKUP", "BKG_DT_INC"}), l({"BKG_TIPO"}),
          l({"VIAGEM"})},

@@ -360,12 +360,7 @@ std::vector<TelaIdaEVolta> telasCadastros()
         QStringList semMarcador, exigidas;
         QMap<QString, QString> iguais = {}, falhas = {};
     };
-    const auto l = [](std::initializer_list<const char*> nomes) {
-        QStringList r;
-        for (const char* n : nomes)
-            r << QString::fromLatin1(n);
-        return r;
-    };
+    const auto l = &nomes;
     const DoCatalogo kDoCatalogo[] = {
         {"TiposCntr", l({"TYPE_TAM"}), l({"TYPE_TAM", "TYPE_TIPO", "TYPE_NOME"})},
         {"Depositos", l({"DEPOT_ESTADO", "DEPOT_CNPJ", "DEPOT_ATIVO"}), l({"DEPOT_ESTADO"})},

@@ -45,6 +45,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -119,6 +120,15 @@ inline const QStringList kNumerosDigitados{QStringLiteral("2.25"), QStringLitera
                                            QStringLiteral("-5"),   QStringLiteral("abc"),  QStringLiteral("   ")};
 inline const QStringList kDatasDigitadas{QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026"), QString()};
 inline const QStringList kHorasDigitadas{QStringLiteral("99:99"), QStringLiteral("08:15"), QString()};
+
+// A list of column names written as plain literals.
+inline QStringList nomes(std::initializer_list<const char*> lista)
+{
+    QStringList r;
+    for (const char* n : lista)
+        r << QString::fromLatin1(n);
+    return r;
+}
 
 // The value a number box read as "0" put in front of its text gives, in either decimal format: a sign
 // or letters make no number (the save must refuse), blanks read 0.
